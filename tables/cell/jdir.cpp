@@ -1,0 +1,3 @@
+#include "tables/cell/jpos1.h"
+
+void CJPOS1::CreateJDir() {}
