@@ -4,6 +4,16 @@
 
 #include <chrono>
 
+#include "tables/cell/gsm.h"
+#include "tables/cell/gsum.h"
+#include "tables/cell/jpos1.h"
+#include "tables/defence/bds_long.h"
+#include "tables/defence/bds_short.h"
+#include "tables/line/line_table_objects.h"
+#include "tables/position/create.h"
+#include "tables/position/jpos2.h"
+#include "tables/position/jpos3.h"
+
 namespace {
 
 // Defined first, so it is constructed before any table.
@@ -12,6 +22,43 @@ const auto gStartupBegin = std::chrono::steady_clock::now();
 }  // namespace
 
 // --- table objects, in start-up order
+// --- line tables, white: CBGSA11, CBGS11, CBGS10 .. CBGS5
+CBGSA11 theCBGSA11;
+CBGS11 theCBGS11;
+CBGS10 theCBGS10;
+CBGS9 theCBGS9;
+CBGS8 theCBGS8;
+CBGS7 theCBGS7;
+CBGS6 theCBGS6;
+CBGS5 theCBGS5;
+// --- line tables, black: CRGSA11, CRGS11, CRGS10 .. CRGS5
+CRGSA11 theCRGSA11;
+CRGS11 theCRGS11;
+CRGS10 theCRGS10;
+CRGS9 theCRGS9;
+CRGS8 theCRGS8;
+CRGS7 theCRGS7;
+CRGS6 theCRGS6;
+CRGS5 theCRGS5;
+// --- defence-grade tables: CBDS13 .. CBDS5
+CBDS13I theCBDS13I;
+CBDS12B theCBDS12B;
+CBDS11 theCBDS11;
+CBDS10 theCBDS10;
+CBDS9 theCBDS9;
+CBDS8 theCBDS8;
+CBDS7 theCBDS7;
+CBDS6 theCBDS6;
+CBDS5 theCBDS5;
+// --- cell-word tables: CGSM, CGSum
+CGSM theCGSM;
+CGSum theCGSum;
+// --- position tables: CJPOS1, CJPOS2, CJPOS3, CCreate
+CJPOS1 theCJPOS1;
+CJPOS2 theCJPOS2;
+CJPOS3 theCJPOS3;
+CCreate theCCreate;
+// --- judge tables: CJudge, CScoreMax
 
 namespace {
 

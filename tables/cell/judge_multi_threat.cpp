@@ -1,0 +1,45 @@
+#include "tables/cell/judge_multi_threat.h"
+
+#include "tables/cell/judge.h"
+
+std::int32_t MultiThreat[65536];
+
+namespace judge {
+
+std::int32_t MultiThreatCode(std::uint32_t word) {
+    int openFours = 0;
+    int fours = 0;
+    int threes = 0;
+    for (int d = 0; d < 4; ++d) {
+        switch ((word >> (4 * d)) & 0xF) {
+            case 4:
+            case 6:
+            case 8:
+            case 12:
+            case 13:
+            case 15: return 0;
+            case 14: ++openFours; break;
+            case 11: ++fours; break;
+            case 10: ++threes; break;
+            default: break;
+        }
+    }
+    if (openFours + fours == 4) return 0;
+    if (openFours >= 2) return threes == 2 ? 0xeeaa : 0xee00;
+    if (openFours == 1) {
+        if (threes >= 2) return 0xe0aa;
+        if (fours == 2) return 0xe0bb;
+        return fours == 1 ? 0xe00b : 0;
+    }
+    if (fours >= 2) return 0xbb00;
+    if (fours == 1) return threes >= 2 ? 0xb0aa : 0;
+    return threes >= 3 ? 0xaaa0 : 0;
+}
+
+}  // namespace judge
+
+void CJudge::CreateMultiThreat() {
+    for (std::uint32_t w = 0; w < 65536; ++w) {
+        if (const std::int32_t code = judge::MultiThreatCode(w)) MultiThreat[w] = code;
+    }
+}

@@ -1,0 +1,39 @@
+#include "tables/cell/judge_win.h"
+
+#include "tables/cell/judge.h"
+
+std::int32_t BWin[16][16];
+std::int32_t RWin[16][16];
+
+namespace judge {
+
+namespace {
+
+// The strongest opponent verdict that a best verdict of `own` still beats.
+int Bound(int own) {
+    switch (own) {
+        case 12: return 12;
+        case 13:
+        case 14: return 14;
+        default: return 15;
+    }
+}
+
+}  // namespace
+
+int WinEntry(int own, int opponent) {
+    if (own < 12 || opponent > Bound(own)) return 0;
+    return own - 11;
+}
+
+void FillWinTables() {
+    for (int r = 0; r < 16; ++r) {
+        for (int b = 0; b < 16; ++b) {
+            // Both tables take black's maximum first.
+            if (const int white = WinEntry(b, r)) BWin[r][b] = white;
+            if (const int black = WinEntry(r, b)) RWin[r][b] = black;
+        }
+    }
+}
+
+}  // namespace judge
