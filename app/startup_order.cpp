@@ -6,6 +6,9 @@
 #include "tables/cell/gsum.h"
 #include "tables/cell/jdir.h"
 #include "tables/cell/jpos1.h"
+#include "tables/cell/judge.h"
+#include "tables/cell/judge_demo.h"
+#include "tables/cell/score_max.h"
 #include "tables/defence/bds_long.h"
 #include "tables/defence/bds_short.h"
 #include "tables/line/demo_codes.h"
@@ -73,6 +76,19 @@ const std::vector<Step>& Steps() {
                      [] { CCreate object; },
                      {View("BLifeJPos", BLifeJPos), View("RLifeJPos", RLifeJPos)}});
         // --- judge tables: CJudge, CScoreMax
+        s.push_back({"CJudge",
+                     [] { CJudge object; },
+                     {View("JUTable", JUTable), View("BWin", BWin), View("RWin", RWin),
+                      View("SameCell", SameCell), View("VVTable2", VVTable2),
+                      View("VVTable3", VVTable3), View("DemoMovesX1", DemoMovesX1),
+                      View("DemoMovesY1", DemoMovesY1), View("DemoMovesX2", DemoMovesX2),
+                      View("DemoMovesY2", DemoMovesY2), View("DemoMovesX3", DemoMovesX3),
+                      View("DemoMovesY3", DemoMovesY3), View("SetNibble0", SetNibble0),
+                      View("SetNibble1", SetNibble1), View("SetNibble2", SetNibble2),
+                      View("SetNibble3", SetNibble3), View("DiagNum", DiagNum),
+                      View("AntiNum", AntiNum), View("MaxTable", MaxTable),
+                      View("EmptyCellWord", EmptyCellWord), View("MultiThreat", MultiThreat)}});
+        s.push_back({"CScoreMax", [] { CScoreMax object; }, {View("ScoreMax", ScoreMax)}});
         return s;
     }();
     return steps;

@@ -7,6 +7,8 @@
 #include "tables/cell/gsm.h"
 #include "tables/cell/gsum.h"
 #include "tables/cell/jpos1.h"
+#include "tables/cell/judge.h"
+#include "tables/cell/score_max.h"
 #include "tables/defence/bds_long.h"
 #include "tables/defence/bds_short.h"
 #include "tables/line/line_table_objects.h"
@@ -59,6 +61,8 @@ CJPOS2 theCJPOS2;
 CJPOS3 theCJPOS3;
 CCreate theCCreate;
 // --- judge tables: CJudge, CScoreMax
+CJudge theCJudge;
+CScoreMax theCScoreMax;
 
 namespace {
 

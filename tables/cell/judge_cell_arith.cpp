@@ -44,11 +44,12 @@ void CJudge::CreateJudgeIndex() {
             if (const int anti = judge::AntiDiagonalNumber(x, y)) AntiNum[y][x] = anti;
         }
     }
-    std::int32_t (*const tables[4])[16] = {SetNibble0, SetNibble1, SetNibble2, SetNibble3};
+    using NibbleTable = std::int32_t[65536][16];
+    NibbleTable* const tables[4] = {&SetNibble0, &SetNibble1, &SetNibble2, &SetNibble3};
     for (int d = 0; d < 4; ++d) {
         for (std::uint32_t w = 0; w < 65536; ++w) {
             for (int g = 0; g < 16; ++g) {
-                if (const std::int32_t v = judge::WithGrade(w, d, g)) tables[d][w][g] = v;
+                if (const std::int32_t v = judge::WithGrade(w, d, g)) (*tables[d])[w][g] = v;
             }
         }
     }

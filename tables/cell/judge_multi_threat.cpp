@@ -11,18 +11,12 @@ std::int32_t MultiThreatCode(std::uint32_t word) {
     int fours = 0;
     int threes = 0;
     for (int d = 0; d < 4; ++d) {
-        switch ((word >> (4 * d)) & 0xF) {
-            case 4:
-            case 6:
-            case 8:
-            case 12:
-            case 13:
-            case 15: return 0;
-            case 14: ++openFours; break;
-            case 11: ++fours; break;
-            case 10: ++threes; break;
-            default: break;
-        }
+        const std::uint32_t grade = (word >> (4 * d)) & 0xF;
+        // A five wins outright; 4, 6, 8, 12 and 13 are no line grade.
+        if (grade == 4 || grade == 6 || grade == 8 || (grade >= 12 && grade != 14)) return 0;
+        openFours += grade == 14;
+        fours += grade == 11;
+        threes += grade == 10;
     }
     if (openFours + fours == 4) return 0;
     if (openFours >= 2) return threes == 2 ? 0xeeaa : 0xee00;

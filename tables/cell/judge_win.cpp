@@ -9,15 +9,9 @@ namespace judge {
 
 namespace {
 
-// The strongest opponent verdict that a best verdict of `own` still beats.
-int Bound(int own) {
-    switch (own) {
-        case 12: return 12;
-        case 13:
-        case 14: return 14;
-        default: return 15;
-    }
-}
+// The strongest opponent verdict that a best verdict of `own` (12..15)
+// still beats.
+int Bound(int own) { return own == 12 ? 12 : own <= 14 ? 14 : 15; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "tables/line/shape_rule.h"
@@ -11,21 +12,143 @@ namespace defencerule {
 namespace {
 
 constexpr int kMinSegment = 5;
-constexpr std::uint64_t kUnknown = ~std::uint64_t{0};
 
 bool Holds(std::uint32_t stones, int i) { return (stones >> i) & 1u; }
 
-// Category of cell y once a white stone on k has cut the segment: y is
-// judged in its own piece, and a piece too short for a five gives nothing.
-int CategoryAfterCut(int length, std::uint32_t stones, int k, int y) {
-    if (y < k) {
-        if (k < kMinSegment) return 0;
-        return CellCategory(k, stones & ((1u << k) - 1u), y);
+// One value for every stone pattern of a segment of `length` cells, all
+// computed by `rule` the first time that length is asked for.
+template <class T, T (*rule)(int, std::uint32_t)>
+const T* ByStones(int length) {
+    static std::array<std::vector<T>, linerule::kMaxSegment + 1> memo;
+    auto& values = memo[length];
+    if (values.empty()) {
+        // Built aside: the rule may ask for other lengths of this memo.
+        std::vector<T> fresh(std::size_t{1} << length);
+        for (std::uint32_t stones = 0; stones < fresh.size(); ++stones) {
+            fresh[stones] = rule(length, stones);
+        }
+        values = std::move(fresh);
     }
-    const int pieceLength = length - k - 1;
-    if (pieceLength < kMinSegment) return 0;
-    return CellCategory(pieceLength, stones >> (k + 1), y - k - 1);
+    return values.data();
 }
+
+// What black's empty cells of a segment weigh together; a segment too short
+// for a five weighs nothing.
+int WeighSegment(int length, std::uint32_t stones) {
+    if (length < kMinSegment) return 0;
+    int weight = 0;
+    for (int y = 0; y < length; ++y) {
+        if (!Holds(stones, y)) weight += CategoryWeight(CellCategory(length, stones, y));
+    }
+    return weight;
+}
+
+int SegmentWeight(int length, std::uint32_t stones) {
+    return ByStones<int, WeighSegment>(length)[stones];
+}
+
+std::uint64_t GradeSegment(int length, std::uint32_t stones) {
+    std::uint64_t grades = 0;
+    for (int k = 0; k < length; ++k) {
+        if (!Holds(stones, k)) {
+            grades |= static_cast<std::uint64_t>(SegmentGrade(length, stones, k)) << (4 * k);
+        }
+    }
+    return grades;
+}
+
+// SegmentGrades of every length up to n, by length and then stones.
+using GradeTables = std::array<const std::uint64_t*, linerule::kMaxSegment + 1>;
+
+const GradeTables& GradesUpTo(int n) {
+    static GradeTables tables{};
+    if (tables[n] == nullptr) {
+        for (int length = 0; length <= n; ++length) {
+            tables[length] = ByStones<std::uint64_t, GradeSegment>(length);
+        }
+    }
+    return tables;
+}
+
+// A window read from its top cell down, one cell at a time: the grades of
+// the segments that a white stone has already closed, and the black stones
+// of the open segment below the last white stone (bit 0 the cell read last).
+class WindowScan {
+public:
+    // Reads `cell`, which holds `code`; false once the window holds five
+    // stones of one colour in a row or a cell of code 3, which empty it.
+    bool Read(int cell, std::uint32_t code, const GradeTables& grades) {
+        switch (code) {
+            case 0:
+                stones_ <<= 1;
+                ++length_;
+                whiteRun_ = 0;
+                return true;
+            case 1:
+                stones_ = (stones_ << 1) | 1u;
+                ++length_;
+                whiteRun_ = 0;
+                return (stones_ & 0x1Fu) != 0x1Fu;
+            case 2:
+                entry_ |= grades[length_][stones_] << (4 * (cell + 1));
+                stones_ = 0;
+                length_ = 0;
+                return ++whiteRun_ < 5;
+            default:
+                return false;
+        }
+    }
+
+    // The entry once cell 0 is read: the window's end closes the open
+    // segment as a white stone would.
+    std::uint64_t Entry(const GradeTables& grades) const {
+        return entry_ | grades[length_][stones_];
+    }
+
+private:
+    std::uint64_t entry_ = 0;
+    std::uint32_t stones_ = 0;
+    int length_ = 0;
+    int whiteRun_ = 0;
+};
+
+// Depth-first walk over the windows of a key range, from the top cell down:
+// the windows that share their upper cells share the scan of those cells,
+// and a five cuts off every window below it.
+struct RangeWalk {
+    std::uint64_t* table;
+    std::uint64_t first;
+    std::uint64_t last;
+    GradeTables grades;
+
+    // The cells above `cell` are set in `key` and read in `above`. kWhole:
+    // every key below lies in the range.
+    template <bool kWhole>
+    void Descend(int cell, std::uint64_t key, const WindowScan& above) const {
+        const std::uint64_t span = std::uint64_t{1} << (2 * cell);
+        Visit<kWhole>(cell, key, 0, above);
+        Visit<kWhole>(cell, key + span, 1, above);
+        Visit<kWhole>(cell, key + 2 * span, 2, above);
+    }
+
+    // The windows whose cells down to `cell` are set in `key`, `code` on
+    // `cell` itself.
+    template <bool kWhole>
+    void Visit(int cell, std::uint64_t key, std::uint32_t code, const WindowScan& above) const {
+        const std::uint64_t lastBelow = key + (std::uint64_t{1} << (2 * cell)) - 1;
+        if (!kWhole && (key > last || lastBelow < first)) return;
+        WindowScan scan = above;
+        if (!scan.Read(cell, code, grades)) return;
+        if (cell == 0) {
+            const std::uint64_t entry = scan.Entry(grades);
+            if (entry != 0) table[key] = entry;
+        } else if (kWhole || (key >= first && lastBelow <= last)) {
+            Descend<true>(cell - 1, key, scan);
+        } else {
+            Descend<false>(cell - 1, key, scan);
+        }
+    }
+};
 
 }  // namespace
 
@@ -41,13 +164,12 @@ int CellCategory(int length, std::uint32_t stones, int k) {
 }
 
 int CellLoss(int length, std::uint32_t stones, int k) {
-    int loss = 0;
-    for (int y = 0; y < length; ++y) {
-        if (y == k || Holds(stones, y)) continue;
-        loss += CategoryWeight(CellCategory(length, stones, y)) -
-                CategoryWeight(CategoryAfterCut(length, stones, k, y));
-    }
-    return loss;
+    // Black's other empty cells weigh the segment's total less k's own share;
+    // once white holds k they weigh what the two pieces around k keep.
+    const int own = Holds(stones, k) ? 0 : CategoryWeight(CellCategory(length, stones, k));
+    const int kept = SegmentWeight(k, stones & ((1u << k) - 1u)) +
+                     SegmentWeight(length - k - 1, stones >> (k + 1));
+    return SegmentWeight(length, stones) - own - kept;
 }
 
 int LossGrade(int category, int loss) {
@@ -90,106 +212,24 @@ int SegmentGrade(int length, std::uint32_t stones, int k) {
 }
 
 std::uint64_t SegmentGrades(int length, std::uint32_t stones) {
-    static std::array<std::vector<std::uint64_t>, linerule::kMaxSegment + 1> memo;
-    if (length < kMinSegment) return 0;
-    auto& byStones = memo[length];
-    if (byStones.empty()) byStones.assign(std::size_t{1} << length, kUnknown);
-    auto& slot = byStones[stones];
-    if (slot == kUnknown) {
-        std::uint64_t grades = 0;
-        for (int k = 0; k < length; ++k) {
-            if (!Holds(stones, k)) {
-                grades |= static_cast<std::uint64_t>(SegmentGrade(length, stones, k)) << (4 * k);
-            }
-        }
-        slot = grades;
-    }
-    return slot;
+    return ByStones<std::uint64_t, GradeSegment>(length)[stones];
 }
 
 std::uint64_t DefenceEntry(std::uint32_t window, int n) {
     if (n < 1 || n > linerule::kMaxSegment) return 0;
-    window &= (1u << (2 * n)) - 1u;
-    if (window & (window >> 1) & 0x55555555u) return 0;  // a cell of code 3
-
-    std::uint64_t entry = 0;
-    int blackRun = 0;
-    int whiteRun = 0;
-    int segmentStart = 0;
-    std::uint32_t segmentStones = 0;
-    for (int i = 0; i <= n; ++i) {
-        // Past the last cell the window's end closes the segment as a white
-        // stone would, without adding to a white run.
-        const std::uint32_t code = i < n ? (window >> (2 * i)) & 3u : 2u;
-        blackRun = code == 1 ? blackRun + 1 : 0;
-        whiteRun = code == 2 && i < n ? whiteRun + 1 : 0;
-        if (blackRun >= 5 || whiteRun >= 5) return 0;
-        if (code == 1) segmentStones |= 1u << (i - segmentStart);
-        if (code == 2) {
-            const int length = i - segmentStart;
-            if (length >= kMinSegment) {
-                entry |= SegmentGrades(length, segmentStones) << (4 * segmentStart);
-            }
-            segmentStart = i + 1;
-            segmentStones = 0;
-        }
+    const GradeTables& grades = GradesUpTo(n);
+    WindowScan scan;
+    for (int cell = n - 1; cell >= 0; --cell) {
+        if (!scan.Read(cell, (window >> (2 * cell)) & 3u, grades)) return 0;
     }
-    return entry;
+    return scan.Entry(grades);
 }
-
-namespace {
-
-// Depth-first walk over the windows of a key range, from the top cell down,
-// carrying the runs, the open segment and the grades of the segments already
-// closed, so that each window costs one step and a window that holds a five
-// cuts off everything below it.
-struct RangeWalk {
-    std::uint64_t* table;
-    std::uint64_t first;
-    std::uint64_t last;
-
-    // Cells above `cell` are set in `key`; the open segment runs from cell + 1
-    // up to `segmentTop`; `black` holds the black stones by cell.
-    void Descend(int cell, std::uint64_t key, std::uint32_t black, int segmentTop, int blackRun,
-                 int whiteRun, std::uint64_t entry) const {
-        if (cell < 0) {
-            entry |= ClosedSegment(0, segmentTop, black);
-            if (entry != 0) table[key] = entry;
-            return;
-        }
-        const std::uint64_t span = std::uint64_t{1} << (2 * cell);
-        for (std::uint32_t code = 0; code < 3; ++code) {
-            const std::uint64_t low = key + code * span;
-            if (low > last || low + span - 1 < first) continue;
-            if (code == 0) {
-                Descend(cell - 1, low, black, segmentTop, 0, 0, entry);
-            } else if (code == 1) {
-                if (blackRun + 1 < 5) {
-                    Descend(cell - 1, low, black | (1u << cell), segmentTop, blackRun + 1, 0,
-                            entry);
-                }
-            } else if (whiteRun + 1 < 5) {
-                Descend(cell - 1, low, black, cell - 1, 0, whiteRun + 1,
-                        entry | ClosedSegment(cell + 1, segmentTop, black));
-            }
-        }
-    }
-
-    static std::uint64_t ClosedSegment(int bottom, int top, std::uint32_t black) {
-        const int length = top - bottom + 1;
-        if (length < kMinSegment) return 0;
-        const std::uint32_t stones = (black >> bottom) & ((1u << length) - 1u);
-        return SegmentGrades(length, stones) << (4 * bottom);
-    }
-};
-
-}  // namespace
 
 void FillDefenceRange(std::uint64_t* table, int n, std::uint32_t firstKey, std::uint32_t lastKey) {
     if (n < 1 || n > linerule::kMaxSegment) return;
     const std::uint64_t last = std::min<std::uint64_t>(lastKey, (std::uint64_t{1} << (2 * n)) - 1);
     if (firstKey > last) return;
-    RangeWalk{table, firstKey, last}.Descend(n - 1, 0, 0, n - 1, 0, 0, 0);
+    RangeWalk{table, firstKey, last, GradesUpTo(n)}.Descend<false>(n - 1, 0, WindowScan{});
 }
 
 }  // namespace defencerule
