@@ -41,8 +41,6 @@ private:
 };
 
 // Milliseconds from `start` to `now` on a 32-bit tick count that may wrap.
-inline std::uint32_t TicksSince(std::uint32_t start, std::uint32_t now) {
-    return now - start;
-}
+inline std::uint32_t TicksSince(std::uint32_t start, std::uint32_t now) { return now - start; }
 
 }  // namespace platform

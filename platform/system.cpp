@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/event_pump.h"
 #include "platform/seams.h"
 
 namespace {
@@ -72,11 +73,15 @@ DisplaySource SetDisplaySource(DisplaySource source) {
 }  // namespace platform
 
 DWORD GetTickCount() {
+    // The engine reads the clock throughout its searches and waits: the
+    // window stays answering meanwhile.
+    platform::KeepWindowAnswering();
     auto& source = TickSourceSlot();
     return source ? source() : MonotonicMilliseconds();
 }
 
 void Sleep(DWORD milliseconds) {
+    platform::KeepWindowAnswering();
     timespec ts{};
     ts.tv_sec = milliseconds / 1000;
     ts.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
@@ -117,6 +122,6 @@ int AfxMessageBox(const char* text) {
         return 1;
     }
     std::fprintf(stderr, "%s\n", text);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "nalo", text, nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "nalo", text, platform::ModalWindow());
     return 1;
 }

@@ -12,8 +12,13 @@ using UINT = unsigned int;
 using LONG = std::int32_t;
 using COLORREF = std::uint32_t;
 
+// glib (under pango) defines these as macros of the same values.
+#ifndef TRUE
 constexpr BOOL TRUE = 1;
+#endif
+#ifndef FALSE
 constexpr BOOL FALSE = 0;
+#endif
 
 // COLORREF keeps red in the low byte.
 constexpr COLORREF RGB(int r, int g, int b) {

@@ -1,7 +1,8 @@
+#include "platform/system.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/seams.h"
-#include "platform/system.h"
 #include "tests/support/reports.h"
 
 namespace {

@@ -1,0 +1,207 @@
+#include "platform/wnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/screen_surface.h"
+
+CWnd::~CWnd() {
+    if (parent_ != nullptr) {
+        std::erase(parent_->children_, this);
+    }
+    for (CWnd* child : children_) {
+        child->parent_ = nullptr;
+    }
+}
+
+BOOL CWnd::ShowWindow(int command) {
+    const BOOL was = IsWindowVisible();
+    const bool show = command != SW_HIDE;
+    if (system_ != nullptr) {
+        if (show) {
+            SDL_ShowWindow(system_);
+            SDL_RaiseWindow(system_);
+        } else {
+            SDL_HideWindow(system_);
+        }
+    }
+    visible_ = show;
+    if (show && !was) {
+        Invalidate(TRUE);
+    } else if (!show && was && parent_ != nullptr) {
+        parent_->Invalidate(TRUE);
+    }
+    return was;
+}
+
+BOOL CWnd::IsIconic() const {
+    return system_ != nullptr && (SDL_GetWindowFlags(system_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void CWnd::Invalidate(BOOL erase) {
+    invalid_ = true;
+    erase_ = erase_ || erase != FALSE;
+}
+
+void CWnd::ValidateRect(LPCRECT /*rect*/) {
+    invalid_ = false;
+    erase_ = false;
+}
+
+void CWnd::UpdateWindow() { PaintPending(); }
+
+bool CWnd::NeedsPaint() const {
+    if (!visible_) {
+        return false;
+    }
+    return invalid_ || std::any_of(children_.begin(), children_.end(),
+                                   [](const CWnd* child) { return child->NeedsPaint(); });
+}
+
+void CWnd::PaintPending() {
+    if (!NeedsPaint()) {
+        return;
+    }
+    platform::PaintBatch batch;
+    if (invalid_) {
+        eraseNow_ = erase_;
+        invalid_ = erase_ = false;
+        OnPaint();
+        eraseNow_ = false;
+        // Our paint may have covered the children: they paint again on top.
+        for (CWnd* child : children_) {
+            child->invalid_ = true;
+        }
+    }
+    for (CWnd* child : children_) {
+        child->PaintPending();
+    }
+}
+
+void CWnd::GetClientRect(LPRECT rect) const {
+    if (rect != nullptr) {
+        const CRect area = SurfaceRect();
+        *rect = CRect(0, 0, area.Width(), area.Height());
+    }
+}
+
+BOOL CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
+    rect_ = CRect(x, y, x + width, y + height);
+    if (repaint) {
+        if (parent_ != nullptr) {
+            parent_->Invalidate(TRUE);
+        }
+        Invalidate(TRUE);
+    }
+    return TRUE;
+}
+
+BOOL CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
+    return MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
+                      repaint);
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL big) {
+    return std::exchange(big ? bigIcon_ : smallIcon_, icon);
+}
+
+CRect CWnd::SurfaceRect() const {
+    if (!created_) {
+        return CRect(0, 0, platform::ScreenWidth(), platform::ScreenHeight());
+    }
+    CRect area = rect_;
+    if (parent_ != nullptr) {
+        const CRect outer = parent_->SurfaceRect();
+        area = CRect(outer.left + rect_.left, outer.top + rect_.top, outer.left + rect_.right,
+                     outer.top + rect_.bottom);
+    }
+    return area;
+}
+
+CWnd* CWnd::ChildAt(CPoint point) const {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        const CWnd* child = *it;
+        if (child->visible_ && CRect(child->rect_).PtInRect(point)) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void CWnd::OnPaint() { CPaintDC dc(this); }
+
+void CWnd::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {}
+
+void CWnd::OnLButtonUp(UINT /*flags*/, CPoint /*point*/) {}
+
+BOOL CWnd::OnCommand(UINT /*id*/) { return FALSE; }
+
+BOOL CWnd::CreateChild(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    if (created_ || parent == nullptr) {
+        return FALSE;
+    }
+    parent_ = parent;
+    parent->children_.push_back(this);
+    rect_ = rect;
+    text_ = CString(text);
+    style_ = style;
+    id_ = static_cast<int>(id);
+    created_ = true;
+    visible_ = false;
+    if (style & WS_VISIBLE) {
+        ShowWindow(SW_SHOW);
+    }
+    return TRUE;
+}
+
+void CWnd::DestroyChildren() {
+    for (CWnd* child : children_) {
+        child->DestroyChildren();
+        child->parent_ = nullptr;
+        child->created_ = child->visible_ = false;
+    }
+    children_.clear();
+}
+
+BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateChild(caption, style, rect, parent, id);
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT /*drawItem*/) {}
+
+void CButton::OnPaint() {
+    CPaintDC dc(this);
+    if ((style_ & BS_TYPEMASK) != BS_OWNERDRAW) {
+        // The game draws every button itself; others stay blank.
+        return;
+    }
+    // The text of the face sits on the face colour, not on white.
+    dc.SetBkColor(platform::kFaceColor);
+    DRAWITEMSTRUCT item;
+    item.CtlID = static_cast<UINT>(id_);
+    item.itemState = pushed_ ? ODS_SELECTED : 0;
+    item.hwndItem = this;
+    item.hDC = &dc;
+    GetClientRect(&item.rcItem);
+    DrawItem(&item);
+}
+
+void CButton::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {
+    pushed_ = true;
+    Invalidate(FALSE);
+    UpdateWindow();
+}
+
+void CButton::OnLButtonUp(UINT /*flags*/, CPoint point) {
+    const bool wasPushed = std::exchange(pushed_, false);
+    Invalidate(FALSE);
+    UpdateWindow();
+    CRect client;
+    GetClientRect(&client);
+    // A click counts when the button is let go over it, as a push button does.
+    if (wasPushed && client.PtInRect(point) && parent_ != nullptr) {
+        parent_->OnCommand(static_cast<UINT>(id_));
+    }
+}
