@@ -2,9 +2,9 @@
 
 #include "tables/defence/defence_rule.h"
 
-std::uint64_t BDS11[kBDS11Size];
-std::uint64_t BDS12[kBDS12Size];
-std::uint64_t BDS13[kBDS13Size];
+std::uint64_t BDS11[BDSSize(11)];
+std::uint64_t BDS12[BDSSize(12)];
+std::uint64_t BDS13[BDSSize(13)];
 
 namespace {
 
@@ -15,7 +15,7 @@ void Fill(std::uint64_t* table, int cells, const BDSKeyRange& range) {
 }  // namespace
 
 // Every window of 11 cells: all entries lie between keys 1 and 2,791,764.
-CBDS11::CBDS11() { Fill(BDS11, 11, {0, kBDS11Size - 1}); }
+CBDS11::CBDS11() { Fill(BDS11, 11, {0, BDSSize(11) - 1}); }
 
 CBDS12::CBDS12() { Fill(BDS12, 12, kBDS12Ranges[0]); }
 CBDS12A::CBDS12A() { Fill(BDS12, 12, kBDS12Ranges[1]); }

@@ -3,20 +3,14 @@
 // defence-grade rule. Read by the master layer's update (ModifySL).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "platform/object.h"
+#include "tables/defence/bds_size.h"
 
-// One slot for every code an n-cell window can form (4^n); keys that hold a
-// cell code 3 stay 0.
-inline constexpr std::size_t kBDS11Size = std::size_t{1} << 22;  // 4^11
-inline constexpr std::size_t kBDS12Size = std::size_t{1} << 24;  // 4^12
-inline constexpr std::size_t kBDS13Size = std::size_t{1} << 26;  // 4^13
-
-extern std::uint64_t BDS11[kBDS11Size];
-extern std::uint64_t BDS12[kBDS12Size];
-extern std::uint64_t BDS13[kBDS13Size];
+extern std::uint64_t BDS11[BDSSize(11)];
+extern std::uint64_t BDS12[BDSSize(12)];
+extern std::uint64_t BDS13[BDSSize(13)];
 
 // A run of keys that one constructor of a table's class chain fills.
 struct BDSKeyRange {

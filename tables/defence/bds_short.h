@@ -3,13 +3,10 @@
 // read by the master layer's update into black's defence cell words.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "platform/object.h"
-
-// An n-cell table holds every key an n-cell line code can form.
-constexpr std::size_t BDSSize(int n) { return std::size_t{1} << (2 * n); }
+#include "tables/defence/bds_size.h"
 
 extern std::uint64_t BDS5[BDSSize(5)];
 extern std::uint64_t BDS6[BDSSize(6)];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -126,26 +127,22 @@ struct RangeWalk {
     template <bool kWhole>
     void Descend(int cell, std::uint64_t key, const WindowScan& above) const {
         const std::uint64_t span = std::uint64_t{1} << (2 * cell);
-        Visit<kWhole>(cell, key, 0, above);
-        Visit<kWhole>(cell, key + span, 1, above);
-        Visit<kWhole>(cell, key + 2 * span, 2, above);
-    }
-
-    // The windows whose cells down to `cell` are set in `key`, `code` on
-    // `cell` itself.
-    template <bool kWhole>
-    void Visit(int cell, std::uint64_t key, std::uint32_t code, const WindowScan& above) const {
-        const std::uint64_t lastBelow = key + (std::uint64_t{1} << (2 * cell)) - 1;
-        if (!kWhole && (key > last || lastBelow < first)) return;
-        WindowScan scan = above;
-        if (!scan.Read(cell, code, grades)) return;
-        if (cell == 0) {
-            const std::uint64_t entry = scan.Entry(grades);
-            if (entry != 0) table[key] = entry;
-        } else if (kWhole || (key >= first && lastBelow <= last)) {
-            Descend<true>(cell - 1, key, scan);
-        } else {
-            Descend<false>(cell - 1, key, scan);
+        // Unrolled, so that each child's read sees its code as a constant.
+#pragma GCC unroll 3
+        for (std::uint32_t code = 0; code < 3; ++code) {
+            const std::uint64_t low = key + code * span;
+            const std::uint64_t high = low + span - 1;
+            if (!kWhole && (low > last || high < first)) continue;
+            WindowScan scan = above;
+            if (!scan.Read(cell, code, grades)) continue;
+            if (cell == 0) {
+                const std::uint64_t entry = scan.Entry(grades);
+                if (entry != 0) table[low] = entry;
+            } else if (kWhole || (low >= first && high <= last)) {
+                Descend<true>(cell - 1, low, scan);
+            } else {
+                Descend<false>(cell - 1, low, scan);
+            }
         }
     }
 };

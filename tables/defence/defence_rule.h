@@ -45,7 +45,8 @@ int LossGrade(int category, int loss);
 int SegmentGrade(int length, std::uint32_t stones, int k);
 
 // Grades of every cell of the segment, nibble i for cell i (stones read 0),
-// memoised per (length, stones). The segment must hold no five.
+// memoised: the first call for a length grades every segment of that length.
+// The segment must hold no five.
 std::uint64_t SegmentGrades(int length, std::uint32_t stones);
 
 }  // namespace defencerule

@@ -277,7 +277,7 @@ TEST_F(BDSLong, GradeHistograms) {
         std::array<int, 13> emptyCells;  // by grade 0 to 12
     } cases[] = {
         {kBDS11,
-         {0, kBDS11Size - 1},
+         {0, BDSSize(11) - 1},
          {kNotGiven, 37835, 20135, 54296, 12031, 2689, 29626, 14302, 10831, 1796, 499, 5816,
           16680}},
         {kBDS12,
