@@ -78,16 +78,27 @@ const std::vector<Step>& Steps() {
         // --- judge tables: CJudge, CScoreMax
         s.push_back({"CJudge",
                      [] { CJudge object; },
-                     {View("JUTable", JUTable), View("BWin", BWin), View("RWin", RWin),
-                      View("SameCell", SameCell), View("VVTable2", VVTable2),
-                      View("VVTable3", VVTable3), View("DemoMovesX1", DemoMovesX1),
-                      View("DemoMovesY1", DemoMovesY1), View("DemoMovesX2", DemoMovesX2),
-                      View("DemoMovesY2", DemoMovesY2), View("DemoMovesX3", DemoMovesX3),
-                      View("DemoMovesY3", DemoMovesY3), View("SetNibble0", SetNibble0),
-                      View("SetNibble1", SetNibble1), View("SetNibble2", SetNibble2),
-                      View("SetNibble3", SetNibble3), View("DiagNum", DiagNum),
-                      View("AntiNum", AntiNum), View("MaxTable", MaxTable),
-                      View("EmptyCellWord", EmptyCellWord), View("MultiThreat", MultiThreat)}});
+                     {View("JUTable", JUTable),
+                      View("BWin", BWin),
+                      View("RWin", RWin),
+                      View("SameCell", SameCell),
+                      View("VVTable2", VVTable2),
+                      View("VVTable3", VVTable3),
+                      View("DemoMovesX1", DemoMovesX1),
+                      View("DemoMovesY1", DemoMovesY1),
+                      View("DemoMovesX2", DemoMovesX2),
+                      View("DemoMovesY2", DemoMovesY2),
+                      View("DemoMovesX3", DemoMovesX3),
+                      View("DemoMovesY3", DemoMovesY3),
+                      View("SetNibble0", SetNibble0),
+                      View("SetNibble1", SetNibble1),
+                      View("SetNibble2", SetNibble2),
+                      View("SetNibble3", SetNibble3),
+                      View("DiagNum", DiagNum),
+                      View("AntiNum", AntiNum),
+                      View("MaxTable", MaxTable),
+                      View("EmptyCellWord", EmptyCellWord),
+                      View("MultiThreat", MultiThreat)}});
         s.push_back({"CScoreMax", [] { CScoreMax object; }, {View("ScoreMax", ScoreMax)}});
         return s;
     }();

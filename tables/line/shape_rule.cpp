@@ -43,13 +43,20 @@ int Compute(int length, std::uint32_t stones, int k) {
 
 int StepDown(int best) {
     switch (best) {
-        case 15: return 11;
-        case 14: return 10;
-        case 11: return 7;
-        case 10: return 5;
-        case 7: return 2;
-        case 5: return 1;
-        default: return 0;
+        case 15:
+            return 11;
+        case 14:
+            return 10;
+        case 11:
+            return 7;
+        case 10:
+            return 5;
+        case 7:
+            return 2;
+        case 5:
+            return 1;
+        default:
+            return 0;
     }
 }
 

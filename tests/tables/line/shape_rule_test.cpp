@@ -15,10 +15,9 @@ std::vector<int> StoneCategories(const std::string& pattern) {
     }
     std::vector<int> out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        out.push_back(pattern[i] == 'o'
-                          ? linerule::ShapeCategory(static_cast<int>(pattern.size()), stones,
-                                                    static_cast<int>(i))
-                          : -1);
+        out.push_back(pattern[i] == 'o' ? linerule::ShapeCategory(static_cast<int>(pattern.size()),
+                                                                  stones, static_cast<int>(i))
+                                        : -1);
     }
     return out;
 }
