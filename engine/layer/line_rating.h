@@ -1,0 +1,214 @@
+// How the stone placements walk a board line: its points in line-code
+// order, the 11-point windows it is looked up by, the grade each point takes
+// from one or two windows, the defence grades from 13-point windows, and the
+// rescan of a side's verdicts. Shared by the three placements of CModify.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/layer/layer_record.h"
+#include "tables/cell/judge.h"
+#include "tables/cell/score_max.h"
+#include "tables/defence/bds_long.h"
+#include "tables/defence/bds_short.h"
+#include "tables/line/line_rule.h"
+#include "tables/line/line_tables.h"
+
+namespace layerlines {
+
+using CellGrid = std::int32_t[15][15];
+
+// A board line: its length and its point i at (x0 + i dx, y0 + i dy).
+struct LineSpan {
+    int length;
+    int x0, y0;
+    int dx, dy;
+};
+
+constexpr int DiagonalLength(int k) { return 15 - (k < 10 ? 10 - k : k - 10); }
+
+constexpr LineSpan RowSpan(int y) { return {15, 0, y, 1, 0}; }
+constexpr LineSpan ColumnSpan(int x) { return {15, x, 0, 0, 1}; }
+// Diagonal k holds the points with Y - X = k - 10, point i at min(X, Y) = i.
+constexpr LineSpan DiagonalSpan(int k) {
+    return k >= 10 ? LineSpan{DiagonalLength(k), 0, k - 10, 1, 1}
+                   : LineSpan{DiagonalLength(k), 10 - k, 0, 1, 1};
+}
+// Anti-diagonal k holds X + Y = k + 4, from its top point down to the left.
+constexpr LineSpan AntiDiagonalSpan(int k) {
+    return k <= 10 ? LineSpan{DiagonalLength(k), k + 4, 0, -1, 1}
+                   : LineSpan{DiagonalLength(k), 14, k - 10, -1, 1};
+}
+
+// Puts `stone` into the four line codes through (X, Y); d and e are the
+// point's diagonal numbers, 21 for a line too short to be kept.
+inline void InsertStone(LayerRecord& r, int X, int Y, int stone, int d, int e) {
+    r.RowCode[Y] |= stone << (2 * X);
+    r.ColCode[X] |= stone << (2 * Y);
+    if (d <= 20) {
+        r.DiagCode[d] |= stone << (2 * (X < Y ? X : Y));
+    }
+    if (e <= 20) {
+        r.AntiCode[e] |= stone << (2 * (X + Y <= 14 ? Y : 14 - X));
+    }
+}
+
+// A line of up to 11 points is one window, the whole code (in `low`); a
+// longer one is its first 11 points and its last 11 points.
+struct Windows {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+};
+
+inline Windows CutWindows(std::int32_t code, int length, int highShift) {
+    const auto c = static_cast<std::uint32_t>(code);
+    if (length <= 11) {
+        return {c, 0};
+    }
+    return {c & 0x3FFFFF, c >> highShift};
+}
+
+// One side's line tables of one kind, by window length 5..11.
+struct LineTableSet {
+    const std::uint64_t* byLength[12];
+};
+
+inline constexpr LineTableSet kBGS = {
+    {nullptr, nullptr, nullptr, nullptr, nullptr, BGS5, BGS6, BGS7, BGS8, BGS9, BGS10, BGS11}};
+inline constexpr LineTableSet kRGS = {
+    {nullptr, nullptr, nullptr, nullptr, nullptr, RGS5, RGS6, RGS7, RGS8, RGS9, RGS10, RGS11}};
+inline constexpr LineTableSet kBGSA = {{nullptr, nullptr, nullptr, nullptr, nullptr, BGSA5, BGSA6,
+                                        BGSA7, BGSA8, BGSA9, BGSA10, BGSA11}};
+inline constexpr LineTableSet kRGSA = {{nullptr, nullptr, nullptr, nullptr, nullptr, RGSA5, RGSA6,
+                                        RGSA7, RGSA8, RGSA9, RGSA10, RGSA11}};
+
+struct Entries {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    bool operator==(const Entries&) const = default;
+};
+
+inline Entries LookUp(const LineTableSet& tables, Windows w, int length) {
+    if (length <= 11) {
+        return {tables.byLength[length][w.low], 0};
+    }
+    const std::uint64_t* t = tables.byLength[11];
+    return {t[w.low], t[w.high]};
+}
+
+inline bool HoldsFive(Entries e, int length) {
+    return e.low == linerule::FiveMarker || (length > 11 && e.high == linerule::FiveMarker);
+}
+
+constexpr int Nibble(std::uint64_t entry, int i) { return static_cast<int>(entry >> (4 * i)) & 15; }
+
+// Grade of point i: one window gives nibble i; of two windows each decides
+// the points from its own end up to its centre, and the points between the
+// two centres take the larger grade.
+inline int GradeAt(Entries e, int length, int i) {
+    if (length <= 11 || i <= 5) {
+        return Nibble(e.low, i);
+    }
+    const int offset = length - 11;
+    if (i >= length - 6) {
+        return Nibble(e.high, i - offset);
+    }
+    return MaxTable[Nibble(e.low, i)][Nibble(e.high, i - offset)];
+}
+
+// The word table that replaces the grade of direction `dir` (0 row, 1
+// column, 2 diagonal, 3 anti-diagonal).
+inline const std::int32_t (*SetNibbleOf(int dir))[16] {
+    switch (dir) {
+        case 0:
+            return SetNibble0;
+        case 1:
+            return SetNibble1;
+        case 2:
+            return SetNibble2;
+        default:
+            return SetNibble3;
+    }
+}
+
+// Rewrites the `dir` grade of every point of the line, occupied points too.
+inline void RateLine(CellGrid& words, const LineSpan& s, int dir, Entries e) {
+    const std::int32_t(*setNibble)[16] = SetNibbleOf(dir);
+    int x = s.x0;
+    int y = s.y0;
+    for (int i = 0; i < s.length; ++i, x += s.dx, y += s.dy) {
+        words[y][x] = setNibble[words[y][x]][GradeAt(e, s.length, i)];
+    }
+}
+
+// Defence grades of a line: up to 12 points from the table of its length;
+// longer lines through the 13-point windows at points 0 .. length - 13, each
+// point from the window in which it lies nearest the middle. `lastShift`
+// cuts the last 13-point window (2 (length - 13)).
+inline void RateDefenceLine(CellGrid& words, const LineSpan& s, int dir, std::int32_t code,
+                            int lastShift) {
+    static constexpr const std::uint64_t* kBDS[13] = {nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      BDS5,    BDS6,    BDS7,    BDS8,    BDS9,
+                                                      BDS10,   BDS11,   BDS12};
+    const std::int32_t(*setNibble)[16] = SetNibbleOf(dir);
+    const auto c = static_cast<std::uint32_t>(code);
+    std::uint64_t window[3] = {0, 0, 0};
+    if (s.length <= 12) {
+        window[0] = kBDS[s.length][c];
+    } else {
+        const int last = s.length - 13;
+        for (int w = 0; w <= last; ++w) {
+            const std::uint32_t key = w == last ? c >> lastShift : (c >> (2 * w)) & 0x3FFFFFF;
+            window[w] = BDS13[key];
+        }
+    }
+    const int last = s.length <= 12 ? 0 : s.length - 13;
+    int x = s.x0;
+    int y = s.y0;
+    for (int i = 0; i < s.length; ++i, x += s.dx, y += s.dy) {
+        const int w = i < 6 ? 0 : (i - 6 < last ? i - 6 : last);
+        words[y][x] = setNibble[words[y][x]][Nibble(window[w], i - w)];
+    }
+}
+
+// One side's verdicts and best point in a record.
+struct SideOfRecord {
+    CellGrid& words;
+    CellGrid& verdicts;
+    std::int32_t& max;
+    std::int32_t& maxX;
+    std::int32_t& maxY;
+};
+
+inline SideOfRecord WhiteOf(LayerRecord& r) {
+    return {r.BState, r.BGS, r.BGSMax, r.BGSMaxX, r.BGSMaxY};
+}
+inline SideOfRecord BlackOf(LayerRecord& r) {
+    return {r.RState, r.RGS, r.RGSMax, r.RGSMaxX, r.RGSMaxY};
+}
+
+// Every verdict from its cell word; the first point row by row that holds
+// the largest becomes the best point, which keeps its old value when every
+// verdict is 0.
+inline void Rescan(const SideOfRecord& side) {
+    side.max = 0;
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 15; ++x) {
+            const std::int32_t v = ScoreMax[side.words[y][x]];
+            side.verdicts[y][x] = v;
+            if (v > side.max) {
+                side.max = v;
+                side.maxX = x;
+                side.maxY = y;
+            }
+        }
+    }
+}
+
+// The full placement, with black's defence grades kept in `defence` when
+// it is given (the master layer).
+int PlaceAndRateFull(LayerRecord& r, int X, int Y, int stone, CellGrid* defence);
+
+}  // namespace layerlines
