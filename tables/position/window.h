@@ -9,7 +9,6 @@ namespace jpos {
 
 constexpr int kWindowCells = 9;
 constexpr int kCentre = 5;
-constexpr std::uint32_t kWindowMask = 0x3FFFF;
 
 // SunColor at window position q (1 to 9).
 constexpr int At(std::uint32_t window, int q) { return (window >> (2 * (q - 1))) & 3; }

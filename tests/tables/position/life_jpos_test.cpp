@@ -43,6 +43,16 @@ TEST_F(LifeJPos, EdgeRows) {
         {".o.o.....", 1, 0x35},    // the point stands at position 4
         {"ooo......", 4, 0x45},    // a five-cell line: the fours of a closed three
         {"..ooo....", 4, 0x12},
+        // Own stones on both sides of the new one, or a short frame: every
+        // follow-up is listed, the far ones included.
+        {"..o.o.o..", 0, 0x2468},
+        {".o..o..o.", 0, 0x3467},
+        {".o..o.o..", 0, 0x3468},
+        {"o..oo..o.", 0, 0x2367},
+        {"....oo.o.", 1, 0x347},
+        {"....o.oo.", 1, 0x46},
+        {"oo.o.....", 1, 0x35},
+        {".ooo.....", 4, 0x15},
         // A stone beyond the point's reach leaves no entry.
         {"...oo...o", 1, 0},
         {"ooo.....o", 4, 0},
