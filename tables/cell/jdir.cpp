@@ -78,21 +78,13 @@ std::int32_t TwoThreeDirections(std::uint32_t word) { return TwoThrees(ThreatsOf
 
 namespace {
 
-// The fill reads each word's threats once and hands them to all five rules.
 void FillDirectionTables() {
-    struct Rule {
-        std::int32_t (*direction)(const Threats&);
-        std::int32_t* table;
-    };
-    const Rule rules[] = {
-        {OpenFour, JDir14}, {FourThree, JDir13}, {TwoThrees, JDir12},
-        {Four, JDir11},     {OpenThree, JDir10},
-    };
     for (std::uint32_t w = 0; w < 65536; ++w) {
-        const Threats t = ThreatsOf(w);
-        for (const Rule& rule : rules) {
-            if (const auto v = rule.direction(t)) rule.table[w] = v;
-        }
+        if (const auto v = OpenFourDirection(w)) JDir14[w] = v;
+        if (const auto v = FourThreeDirections(w)) JDir13[w] = v;
+        if (const auto v = TwoThreeDirections(w)) JDir12[w] = v;
+        if (const auto v = FourDirection(w)) JDir11[w] = v;
+        if (const auto v = OpenThreeDirection(w)) JDir10[w] = v;
     }
 }
 
