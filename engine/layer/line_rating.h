@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "engine/layer/layer_record.h"
 #include "tables/cell/judge.h"

@@ -275,14 +275,21 @@ TEST_F(PlacementEdges, InvalidPointsLoseTheirWordAfterEveryStone) {
 }
 
 TEST_F(PlacementEdges, ThreatOnlyFiveTestsLineByLine) {
-    // Black's five in the row: nothing re-rated.
+    // Black's five in the row: nothing re-rated, and the invalid points keep
+    // their words, since the five ends the placement first.
     {
         LayerRecord record = Rated({{3, 7, 1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1}});
+        BInvalidList = {1, {2}, {8}};
+        RInvalidList = {1, {7}, {8}};
+        ASSERT_NE(record.BState[2][8], 0);
+        ASSERT_NE(record.RState[7][8], 0);
         const LayerRecord before = record;
         EXPECT_EQ(CModify::PlaceSunAndRateThreats(&record, 7, 7, 1), 1);
         EXPECT_TRUE(HoldsStoneAtCentre(record, 1));
         EXPECT_TRUE(SameWords(record, before));
         EXPECT_TRUE(SameVerdicts(record, before));
+        BInvalidList.Count = 0;
+        RInvalidList.Count = 0;
     }
     // Black's five first met in the column: the row, where black's stone
     // broke white's open three, is already re-rated for white alone.
@@ -312,6 +319,80 @@ TEST_F(PlacementEdges, ThreatOnlyFiveTestsLineByLine) {
                                     {2, 2, 2},
                                     {3, 3, 2}});
         EXPECT_EQ(CModify::PlaceSunAndRateThreats(&record, 4, 4, 2), 2);
+    }
+}
+
+TEST_F(PlacementEdges, FivesOfBothSidesInOneLineReportTheSideTestedFirst) {
+    // Black's five stands already; white's stone completes white's five in
+    // the same line. The full placement tests black first on every line, the
+    // threat-only one black first on rows and columns, white first on the
+    // diagonals.
+    using Placement = int (*)(LayerRecord*, int, int, int);
+    struct Case {
+        const char* what;
+        Placement place;
+        std::vector<Stone> stones;
+        Stone last;
+        int result;
+    };
+    const Case cases[] = {
+        {"full placement, the long diagonal",
+         CModify::PlaceSunAndRate,
+         {{9, 9, 1},
+          {10, 10, 1},
+          {11, 11, 1},
+          {12, 12, 1},
+          {13, 13, 1},
+          {0, 0, 2},
+          {1, 1, 2},
+          {2, 2, 2},
+          {3, 3, 2}},
+         {4, 4, 2},
+         1},
+        {"full placement, an anti-diagonal of ten points",
+         CModify::PlaceSunAndRate,
+         {{9, 0, 1},
+          {8, 1, 1},
+          {7, 2, 1},
+          {6, 3, 1},
+          {5, 4, 1},
+          {4, 5, 2},
+          {3, 6, 2},
+          {2, 7, 2},
+          {1, 8, 2}},
+         {0, 9, 2},
+         1},
+        {"threat-only placement, a row",
+         CModify::PlaceSunAndRateThreats,
+         {{0, 3, 1},
+          {1, 3, 1},
+          {2, 3, 1},
+          {3, 3, 1},
+          {4, 3, 1},
+          {6, 3, 2},
+          {7, 3, 2},
+          {8, 3, 2},
+          {9, 3, 2}},
+         {10, 3, 2},
+         1},
+        {"threat-only placement, a diagonal of ten points",
+         CModify::PlaceSunAndRateThreats,
+         {{5, 0, 1},
+          {6, 1, 1},
+          {7, 2, 1},
+          {8, 3, 1},
+          {9, 4, 1},
+          {10, 5, 2},
+          {11, 6, 2},
+          {12, 7, 2},
+          {13, 8, 2}},
+         {14, 9, 2},
+         2},
+    };
+    for (const Case& c : cases) {
+        LayerRecord record = EmptyRecord();
+        for (const Stone& s : c.stones) CModify::PlaceSunAndRate(&record, s.x, s.y, s.colour);
+        EXPECT_EQ(c.place(&record, c.last.x, c.last.y, c.last.colour), c.result) << c.what;
     }
 }
 
