@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -46,13 +47,16 @@ const std::uint64_t* TableOf(int own, int n, bool threatOnly) {
 
 // Every key of n points whose points hold 0, 1 or 2.
 const std::vector<std::uint32_t>& Windows(int n) {
-    static std::array<std::vector<std::uint32_t>, 12> cache;
+    static std::array<std::vector<std::uint32_t>, 14> cache;
     auto& keys = cache[n];
     if (keys.empty()) {
-        for (std::uint32_t key = 0; key < (1u << (2 * n)); ++key) {
-            bool play = true;
-            for (int i = 0; i < n; ++i) play = play && ((key >> (2 * i)) & 3u) != 3u;
-            if (play) keys.push_back(key);
+        keys.push_back(0);
+        for (int i = 0; i < n; ++i) {
+            const std::size_t before = keys.size();
+            for (std::uint32_t code = 1; code <= 2; ++code) {
+                for (std::size_t j = 0; j < before; ++j)
+                    keys.push_back(keys[j] | (code << (2 * i)));
+            }
         }
     }
     return keys;
@@ -192,24 +196,33 @@ TEST_F(LineTables, ThreatOnlyTableKeepsFoursAndThrees) {
 }
 
 // Graded entries: nothing on occupied points, nothing beyond the window, and
-// only the grades that the rule can give.
+// exactly the grades that the rule gives windows of that length: five points
+// hold no open four (14 on the board, 10 one stone before), and six points
+// never leave room for a 9.
 TEST_F(LineTables, GradesStayOnEmptyPointsOfTheWindow) {
     const std::set<int> fullGrades5 = {0, 2, 7, 11, 15};
+    const std::set<int> fullGrades6 = {0, 1, 2, 3, 5, 7, 10, 11, 14, 15};
     const std::set<int> fullGrades = {0, 1, 2, 3, 5, 7, 9, 10, 11, 14, 15};
+    const std::set<int> threatGrades5 = {0, 11, 15};
     const std::set<int> threatGrades = {0, 10, 11, 14, 15};
     for (const Table& t : AllTables()) {
         std::size_t faults = 0;
-        const auto& allowed = t.threatOnly ? threatGrades : (t.n == 5 ? fullGrades5 : fullGrades);
+        std::set<int> seen;
+        const auto& want = t.threatOnly ? (t.n == 5 ? threatGrades5 : threatGrades)
+                                        : (t.n == 5   ? fullGrades5
+                                           : t.n == 6 ? fullGrades6
+                                                      : fullGrades);
         for (std::uint32_t key : Windows(t.n)) {
             const std::uint64_t e = t.entries[key];
             if (e == FiveMarker) continue;
             if ((e >> (4 * t.n)) != 0) ++faults;
             for (int i = 0; i < t.n; ++i) {
                 if (Point(key, i) != 0 && Nibble(e, i) != 0) ++faults;
-                if (!allowed.count(Nibble(e, i))) ++faults;
+                seen.insert(Nibble(e, i));
             }
         }
         EXPECT_EQ(faults, 0u) << t.name << t.n;
+        EXPECT_EQ(seen, want) << t.name << t.n;
     }
 }
 
@@ -264,6 +277,60 @@ std::uint64_t Expected(const std::string& grades) {
         entry |= std::stoull(grades.substr(i, 1), nullptr, 16) << (4 * i);
     }
     return entry;
+}
+
+// A line of 12 to 15 points is read through its first and its last 11
+// points: points 0-5 from the first window, the last six points from the
+// second, the larger of the two between. Threat grades reach four points to
+// either side, so for the threat-only tables this reading is the rule's
+// grading of the whole line, and a five shows in at least one window.
+std::uint64_t ReadLongLine(const std::uint64_t* table, std::uint32_t line, int length) {
+    const int shift = length - 11;
+    const std::uint64_t low = table[line & 0x3FFFFF];
+    const std::uint64_t high = table[line >> (2 * shift)];
+    if (low == FiveMarker || high == FiveMarker) return FiveMarker;
+    std::uint64_t grades = 0;
+    for (int p = 0; p < length; ++p) {
+        const int fromLow = p <= 10 ? Nibble(low, p) : 0;
+        const int fromHigh = p >= shift ? Nibble(high, p - shift) : 0;
+        const int grade = p <= 5            ? fromLow
+                          : p >= length - 6 ? fromHigh
+                                            : std::max(fromLow, fromHigh);
+        grades |= static_cast<std::uint64_t>(grade) << (4 * p);
+    }
+    return grades;
+}
+
+TEST_F(LineTables, ThreatOnlyWindowsReadLongerLinesExactly) {
+    for (int own : {kWhite, kBlack}) {
+        for (int length = 12; length <= 13; ++length) {
+            std::size_t differ = 0;
+            for (std::uint32_t line : Windows(length)) {
+                const std::uint64_t whole =
+                    linerule::ThreatOnlyEntry(linerule::MakeLineEntry(line, length, own));
+                differ += ReadLongLine(TableOf(own, 11, true), line, length) != whole;
+            }
+            EXPECT_EQ(differ, 0u) << own << " " << length;
+        }
+    }
+    // Longer lines, black stones only: in the 14-point line point 7 reads 11
+    // from the first window (which takes point 11 for a white stone) and 14,
+    // the line's grade, from the second.
+    struct Line {
+        int length;
+        std::vector<int> blacks;
+        const char* grades;
+    };
+    const Line lines[] = {
+        {15, {9, 10, 11}, "0000000BE000EB0"}, {14, {8, 9, 10}, "000000BE000EB0"},
+        {15, {0, 1, 2, 3, 4}, "five"},        {15, {10, 11, 12, 13, 14}, "five"},
+        {15, {5, 6, 7, 8, 9}, "five"},
+    };
+    for (const Line& l : lines) {
+        std::uint32_t line = 0;
+        for (int p : l.blacks) line |= std::uint32_t{kBlack} << (2 * p);
+        EXPECT_EQ(ReadLongLine(RGSA11, line, l.length), Expected(l.grades)) << l.grades;
+    }
 }
 
 TEST_F(LineTables, WindowsOfTenAndElevenPoints) {
