@@ -1,7 +1,8 @@
 // The defence-grade tables of 11, 12 and 13 cells as the program fills
 // them: worked windows, entry counts per table and per constructor's range,
-// grade histograms, mirror symmetry, and how an opponent stone at a window's
-// end makes a long window repeat a shorter one.
+// which cells carry which grades, grade histograms, mirror symmetry, and how
+// an opponent stone at a window's end makes a long window repeat a shorter
+// one.
 #include "tables/defence/bds_long.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,69 @@ TEST_F(BDSLong, EntriesPerTable) {
         int entries = 0;
         ForEachWindow(c.table.cells, [&](std::uint32_t key) { entries += c.table.data[key] != 0; });
         EXPECT_EQ(entries, c.entries) << c.table.name;
+    }
+}
+
+// What every entry says of each cell, read from the window alone: stones and
+// windows holding a five read 0; an empty cell grades above 0 exactly when
+// five cells free of white hold it and a black stone; 12 exactly where black
+// makes five or more; 11 exactly where black makes a straight four with an
+// empty cell of the window at both ends. Long windows hold two segments.
+TEST_F(BDSLong, GradesFollowTheWindow) {
+    for (const LongTable& table : {kBDS11, kBDS12, kBDS13}) {
+        const int n = table.cells;
+        int broken = 0;
+        ForEachWindow(n, [&](std::uint32_t key) {
+            const std::uint64_t entry = table.data[key];
+            const auto fail = [&](const char* what, int cell) {
+                if (++broken <= 3) {
+                    ADD_FAILURE() << table.name << " key " << key << " cell " << cell << ": "
+                                  << what << std::hex << " (entry 0x" << entry << ")";
+                }
+            };
+            int black = 0;
+            int white = 0;
+            bool five = false;
+            for (int i = 0; i < n; ++i) {
+                black = CellOf(key, i) == 1 ? black + 1 : 0;
+                white = CellOf(key, i) == 2 ? white + 1 : 0;
+                five = five || black >= 5 || white >= 5;
+            }
+            if (entry >> (4 * n) != 0) fail("nibble past the window", n);
+            if (five) {
+                if (entry != 0) fail("entry beside a five", 0);
+                return;
+            }
+            std::array<bool, 16> live{};
+            for (int start = 0; start + 5 <= n; ++start) {
+                bool free = true;
+                bool stone = false;
+                for (int i = start; i < start + 5; ++i) {
+                    free = free && CellOf(key, i) != 2;
+                    stone = stone || CellOf(key, i) == 1;
+                }
+                for (int i = start; free && stone && i < start + 5; ++i) live[i] = true;
+            }
+            for (int i = 0; i < n; ++i) {
+                const int grade = GradeOf(entry, i);
+                if (CellOf(key, i) != 0) {
+                    if (grade != 0) fail("grade on a stone", i);
+                    continue;
+                }
+                int low = i;
+                int high = i;
+                while (low > 0 && CellOf(key, low - 1) == 1) --low;
+                while (high < n - 1 && CellOf(key, high + 1) == 1) ++high;
+                const bool makesFive = high - low + 1 >= 5;
+                const bool makesOpenFour = high - low + 1 == 4 && low > 0 && high < n - 1 &&
+                                           CellOf(key, low - 1) == 0 && CellOf(key, high + 1) == 0;
+                if (grade > 12) fail("grade above 12", i);
+                if ((grade > 0) != live[i]) fail("graded exactly where live", i);
+                if ((grade == 12) != makesFive) fail("12 exactly where black makes five", i);
+                if ((grade == 11) != makesOpenFour) fail("11 exactly at a straight four", i);
+            }
+        });
+        EXPECT_EQ(broken, 0) << table.name;
     }
 }
 
