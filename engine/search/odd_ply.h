@@ -1,0 +1,127 @@
+// The odd ply of both searches: the attacker's stone on the point that the
+// even ply above chose, then the defender's answers, each on a fresh copy,
+// each followed by the attacker's next even ply. The AND node of the search:
+// the stone is proven only when every answer loses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/layer/modify.h"
+#include "engine/layer/point_window.h"
+#include "engine/search/ply_steps.h"
+#include "engine/search/time_budget.h"
+#include "platform/system.h"
+
+namespace search {
+
+// Out of time at the entry of odd ply n: white's M plies 1, 3 and 5 against
+// BTimeLimit, black's M plies 1 and 3 against RTimeLimit, and the T plies 1
+// and 3 of both sides against RTimeLimit from TStartTick.
+template <Instance I, Side S, int n>
+bool OddPlyOutOfTime() {
+    if constexpr (I == Instance::M && S == Side::B) {
+        return n <= 5 && OutOfTime(SpyStartTick, BTimeLimit);
+    } else if constexpr (I == Instance::M) {
+        return n <= 3 && OutOfTime(SpyStartTick, RTimeLimit);
+    } else {
+        return n <= 3 && OutOfTime(TStartTick, RTimeLimit);
+    }
+}
+
+// The attacker's stone of odd ply n on a copy of the record above it; the
+// record of ply n afterwards.
+template <Instance I, Side S, int n>
+LayerRecord& PlayAttackerStone() {
+    using W = Words<I>;
+    LayerRecord& own = W::Layer(n);
+    own = W::Layer(n - 1);
+    CModify::PlaceSunAndRateThreats(&own, W::PosX(n - 1), W::PosY(n - 1), Colour<S>::kStone);
+    return own;
+}
+
+// The board-cell entry of the attacker's threat at its stone: its answers
+// (a three's) or its five point (a four's), read through `jpos`.
+template <Instance I>
+std::uint64_t ThreatCells(const LayerRecord& r, int n, int d, const std::int32_t* jpos) {
+    using W = Words<I>;
+    const int x = W::PosX(n - 1);
+    const int y = W::PosY(n - 1);
+    return JPosCells[15 * y + x][d][jpos[PointWindow(r, x, y, d)]];
+}
+
+template <Instance I, Side S, int n>
+std::string OddPlyName(const char* kind) {
+    return Level<I>(n) + Colour<S>::kLetter + kind + "()";
+}
+
+template <Instance I, Side S, int n>
+void OddThree() {
+    using W = Words<I>;
+    using Foe = Colour<Other(S)>;
+    if (OddPlyOutOfTime<I, S, n>()) return;
+    LayerRecord& own = PlayAttackerStone<I, S, n>();
+    // The defender to move wins first: the three fails unanswered.
+    if (WinsToMove<Other(S)>(own)) return;
+
+    const int d = W::Direction(n);
+    if (!IsDirection(d)) {
+        AfxMessageBox(" " + OddPlyName<I, S, n>("LS3") + "," + Level<I>(n) + "Direction，出错 !");
+        return;
+    }
+    const std::uint64_t answers = ThreatCells<I>(own, n, d, Colour<S>::kThreeJPos);
+    W::Jn(n) = CellCount(answers);
+    if (W::Jn(n) != 2 && W::Jn(n) != 3) {
+        const std::string routine =
+            std::string("C") + Level<I>(n) + "Spy::" + OddPlyName<I, S, n>("LS3") + ",";
+        const std::string jn = "switch(" + Level<I>(n) + "Jn)，出错 !";
+        if constexpr (I == Instance::T) {
+            AfxMessageBox(routine + "switch(" + Level<I>(n) + "Direction) case 4," + jn);
+        } else if constexpr (S == Side::B) {
+            AfxMessageBox(routine + " " + jn);
+        } else {
+            AfxMessageBox(routine + jn);
+        }
+        return;
+    }
+    LayerRecord& next = W::Layer(n + 1);
+    for (int q = 0; q < W::Jn(n); ++q) {
+        next = own;
+        CModify::PlaceSunAndRateThreats(&next, CellX(answers, q), CellY(answers, q), Foe::kStone);
+        W::NotProven() = 1;
+        EvenPly<I, S, n + 1>();
+        // One answer that holds is enough for the defender.
+        if (W::NotProven() == 1) return;
+    }
+}
+
+template <Instance I, Side S, int n>
+void OddFour() {
+    using W = Words<I>;
+    using Foe = Colour<Other(S)>;
+    if (OddPlyOutOfTime<I, S, n>()) return;
+    LayerRecord& own = PlayAttackerStone<I, S, n>();
+    LayerRecord& next = W::Layer(n + 1);
+    next = own;
+
+    const int d = W::Direction(n);
+    if (IsDirection(d)) {
+        const std::uint64_t five = ThreatCells<I>(own, n, d, Colour<S>::kFourJPos);
+        const int made =
+            CModify::PlaceSunAndRateThreats(&next, CellX(five, 0), CellY(five, 0), Foe::kStone);
+        // The block completes the defender's own five: the defender has won,
+        // and the record holds the ratings of the position before the block.
+        if (made == Foe::kStone) return;
+    } else {
+        AfxMessageBox(" " + OddPlyName<I, S, n>("LS4") + "," + Level<I>(n) + "Direction，出错 !");
+    }
+    if constexpr (I == Instance::M && S == Side::B) {
+        if (SpyKind < 3) {
+            FoursOnlyPly<n + 1>();
+            return;
+        }
+    }
+    EvenPly<I, S, n + 1>();
+}
+
+}  // namespace search
