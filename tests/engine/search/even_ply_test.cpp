@@ -79,6 +79,13 @@ const Diagram kFoursAndThrees{0, 0, {"", "", "", "..xooo", "", "", "", "......oo
 // threaten an open four at (9,10), where white's column pair has a three.
 const Diagram kBlackOpenThree{
     0, 0, {"", "", "", "..xooo", "", "", "", ".........o", ".........o", "", "..........xxx"}};
+// White's fours in row 3; black's (8,10) makes a four in row 10 and an open
+// three in column 8, whose answer (8,9) is one of white's threes in row 9;
+// the others stop nothing.
+const Diagram kBlackFourThree{0,
+                              0,
+                              {"", "", "", "..xooo", "", "", "", "", "", ".........oo", "....oxxx",
+                               "........x", "........x"}};
 // Black's four in row 10 with its five point at (9,10), white's fours in
 // row 3, and white's stones in column 9 from `rows` on row 6.
 Diagram BlackFour(std::vector<std::string> column) {
@@ -306,6 +313,12 @@ TEST_F(EvenPly, CandidatesFollowTheDefendersThreat) {
          {},
          {},
          {three(9, 10, 2, 0x5000000), four(6, 3, 1, 0x6000000), four(7, 3, 1, 0x6000000)}},
+        {"black threatens a four-three: the threes that stop it, then every four",
+         kBlackFourThree,
+         afterFour,
+         {},
+         {},
+         {three(8, 9, 1, 0x9000000), four(6, 3, 1, 0xA000000), four(7, 3, 1, 0xA000000)}},
         {"black's five point, where white makes a three",
          BlackFour({"", "", ".........o", ".........o"}),
          afterFour,

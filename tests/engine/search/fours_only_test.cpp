@@ -64,14 +64,31 @@ TEST_F(FoursOnly, RootWithoutAWin) {
 }
 
 TEST_F(FoursOnly, RootFindsTheFirstFourOfTheShallowestPass) {
-    M0L = RatedFrom(kFourThenOpenFour);
-    EXPECT_EQ(CM0Spy::M0BSpyPosTable4(), 1);
-    EXPECT_EQ(BFound, 1);
-    EXPECT_EQ(BWinX, 6);
-    EXPECT_EQ(BWinY, 3);
-    EXPECT_EQ(BWinArea, 0x8000000u);
-    EXPECT_EQ(MDepth, 2);
-    EXPECT_EQ(MArea, 0u);
+    struct Case {
+        const char* what;
+        Diagram diagram;
+    };
+    // Black's open three in column 12 threatens an open four; the points
+    // that stop it do not narrow white's fours.
+    Diagram blackThreat = kFourThenOpenFour;
+    blackThreat.rows[6] = blackThreat.rows[7] = blackThreat.rows[8] = "............x";
+    const Case cases[] = {
+        {"no threat of black", kFourThenOpenFour},
+        {"black threatens an open four", blackThreat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        M0L = RatedFrom(c.diagram);
+        BFound = 0;
+        BWinArea = 0;
+        EXPECT_EQ(CM0Spy::M0BSpyPosTable4(), 1);
+        EXPECT_EQ(BFound, 1);
+        EXPECT_EQ(BWinX, 6);
+        EXPECT_EQ(BWinY, 3);
+        EXPECT_EQ(BWinArea, 0x8000000u);
+        EXPECT_EQ(MDepth, 2);
+        EXPECT_EQ(MArea, 0u);
+    }
 }
 
 TEST_F(FoursOnly, SpentBudgetEndsEveryFourAtPlyOne) {
@@ -123,6 +140,12 @@ TEST_F(FoursOnly, EvenPlyRecordsAWinOrTriesFours) {
         {"a four-three that stands", fourThreeStands, 0, true, true, {}},
         {"no win: every four in board order",
          {0, 0, {"", "", "", "..xooo"}},
+         0,
+         false,
+         false,
+         {{6, 3}, {7, 3}}},
+        {"black threatens an open four: every four all the same",
+         {0, 0, {"", "", "", "..xooo", "", "", "", "", "", "", "..........xxx"}},
          0,
          false,
          false,

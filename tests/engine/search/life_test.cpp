@@ -63,6 +63,25 @@ TEST_F(Life, TestsOfALifePointAndItsFollowUps) {
          1,
          0},
         {"one black stone answers both threats", kSharedAnswer, {7, 7}, {8, 7}, {7, 8}, 1, 0},
+        // White's (10,7) makes threes in column 10 and on the diagonal through
+        // (9,6); black's answer (7,4) to the diagonal one is black's open four.
+        {"black answers a threat with a four",
+         {0, 0, {"", "", "", "", "", ".......xo.o", ".......x.o", ".......x"}},
+         {10, 4},
+         {10, 7},
+         {10, 3},
+         1,
+         1},
+        // Black's answer (10,8) to the column three makes black's split three
+        // on the diagonal through (9,7): enough against two follow-ups, not
+        // against one.
+        {"black answers a threat with a three",
+         {0, 0, {"", "", "", "", "", ".......xo.o", ".........o", ".........x"}},
+         {10, 6},
+         {10, 7},
+         {10, 3},
+         1,
+         0},
         {"a follow-up point without a double threat", kLife, {9, 5}, {0, 14}, {9, 8}, 2, 2},
         {"the second follow-up without a double threat", kLife, {9, 5}, {7, 5}, {0, 14}, 2, 0},
     };
@@ -98,6 +117,32 @@ TEST_F(Life, ScanOfT0LGivesTheFirstSettledLifeCode) {
         {"a two-line life point that holds: the larger follow-up verdict", kLife, true, 12},
         // Black's T search wins after every white life stone.
         {"black wins after each two-line point", kLifeAgainstThree, true, 1},
+        {"a two-line point that fails, then a three-line point",
+         {0,
+          0,
+          {"", "", "", "", "", "", "........o", "..........o..o", "............o", ".........o"}},
+         true,
+         3},
+        {"a four-line point",
+         {0,
+          0,
+          {"", "", "", "", "............o", ".........o...o", "........o...o", ".........o", "",
+           ".........x", "...........o"}},
+         true,
+         4},
+        {"a two-line point that holds with follow-up verdicts 13 and 12",
+         {0,
+          0,
+          {"", "", "", "", "", "", ".......o...o", "......oxo", ".........o", "", "............o"}},
+         true,
+         13},
+        {"a two-line point that holds with follow-up verdicts 12 and 13",
+         {0,
+          0,
+          {"", "", "", "", "", "", ".......o", ".......x.o", ".........o", ".........o",
+           "..........o"}},
+         true,
+         13},
         // The scan of black asks, too, whether black forces a win; it does.
         {"black's life points, where black's search wins", Swapped(kLife), false, 1},
     };
