@@ -1,13 +1,5 @@
-#include <sys/resource.h>
+// The program: its global objects fill the tables before main, then the
+// application runs the game window until it is closed.
+#include "platform/winapp.h"
 
-#include <cstdio>
-
-#include "app/table_objects.h"
-
-int main() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("tables filled in %.1f ms, peak resident %.1f MiB\n", StartupMilliseconds(),
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
-    return 0;
-}
+int main() { return platform::RunApp(); }

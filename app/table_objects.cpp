@@ -1,9 +1,8 @@
-// Every global table object of the program, defined here in start-up order so
-// that the order of their construction is defined.
-#include "app/table_objects.h"
-
-#include <chrono>
-
+// Every global object of the program, defined here in start-up order so
+// that the order of their construction is defined: the tables, then the
+// application object and the window's pens, brush and fonts.
+#include "app/draw_objects.h"
+#include "app/nalo_app.h"
 #include "tables/cell/gsm.h"
 #include "tables/cell/gsum.h"
 #include "tables/cell/jpos1.h"
@@ -15,13 +14,6 @@
 #include "tables/position/create.h"
 #include "tables/position/jpos2.h"
 #include "tables/position/jpos3.h"
-
-namespace {
-
-// Defined first, so it is constructed before any table.
-const auto gStartupBegin = std::chrono::steady_clock::now();
-
-}  // namespace
 
 // --- table objects, in start-up order
 // --- line tables, white: CBGSA11, CBGS11, CBGS10 .. CBGS5
@@ -64,13 +56,15 @@ CCreate theCCreate;
 CJudge theCJudge;
 CScoreMax theCScoreMax;
 
-namespace {
-
-// Defined last: every table above is filled by now.
-const auto gStartupEnd = std::chrono::steady_clock::now();
-
-}  // namespace
-
-double StartupMilliseconds() {
-    return std::chrono::duration<double, std::milli>(gStartupEnd - gStartupBegin).count();
-}
+// --- application object, then the drawing objects (given their system
+// objects when the main dialog initialises)
+CNaloApp theApp;
+CPen DarkStonePens[kRingPens];
+CPen LightStonePens[kRingPens];
+CPen GridPen;
+CPen WhiteMarkPen;
+CPen BlackMarkPen;
+CBrush StarBrush;
+CFont TitleFont;
+CFont WarningFont;
+CFont LabelFont;

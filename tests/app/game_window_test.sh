@@ -1,0 +1,174 @@
+#!/bin/bash
+# The whole game in a real window on a private X server: the first frame,
+# black's stone on the centre and white's answer beside it, the record file,
+# the exit button, Esc, Enter and Alt+F4, and the warning on a 16-bit display.
+# Usage: game_window_test.sh <nalo>. Exits 77 (skip) only when no X server
+# can be started.
+set -u
+nalo=$1
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+cleanup() {
+    # Each runs in its own process group: end the whole group, and reap it.
+    if [ -n "$app_pid" ]; then
+        kill -KILL -- "-$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"
+    exit 1
+}
+
+stop_xvfb() {
+    if [ -n "$xvfb_pid" ]; then
+        kill -TERM -- "-$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+    fi
+}
+
+# start_xvfb <depth>: a 1920 x 1080 screen of that depth as $DISPLAY.
+start_xvfb() {
+    rm -f "$work/display"
+    setsid Xvfb -displayfd 3 -screen 0 "1920x1080x$1" -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "SKIP: Xvfb could not start"
+        sed 's/^/  xvfb: /' "$work/xvfb.log"
+        exit 77
+    fi
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+fi
+
+export SDL_AUDIODRIVER=dummy
+export XDG_STATE_HOME="$work/state"
+
+shot() { import -window root "$work/$1.png" || fail "no screenshot"; }
+
+# colour <shot> <x> <y>: r,g,b of one pixel.
+colour() {
+    convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# pixel <shot> <x> <y> <r,g,b>
+pixel() {
+    local got
+    got=$(colour "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1 pixel ($2,$3) is $got, not $4"
+}
+
+# until_pixel <x> <y> <r,g,b> <seconds>: screenshots until the pixel shows.
+until_pixel() {
+    local end=$((SECONDS + $4))
+    while [ "$SECONDS" -lt "$end" ]; do
+        shot wait
+        [ "$(colour wait "$1" "$2")" = "$3" ] && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+        sleep 0.1
+    done
+    fail "pixel ($1,$2) never showed $3"
+}
+
+start_app() {
+    : >"$work/app.log"
+    setsid "$nalo" >"$work/app.log" 2>&1 </dev/null &
+    app_pid=$!
+}
+
+# expect_end <seconds>: the program ends by itself, successfully.
+expect_end() {
+    for _ in $(seq $(($1 * 20))); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "still running"
+    wait "$app_pid" || fail "exit status $?"
+    app_pid=
+}
+
+# On 1920 x 1080: CellSize 69, SunRadius 23, lines from 43 to 1009, the
+# panel from x = 1042, its centre at 1481, the exit button at y 928 to 963.
+board=200,170,0
+panel=239,235,213
+start_xvfb 24
+start_app
+until_pixel 10 10 "$board" 30
+until_pixel 1919 0 "$panel" 5
+shot first
+pixel first 43 73 100,100,100
+pixel first 1009 73 100,100,100
+pixel first 523 523 100,100,100
+pixel first 1423 928 255,255,255
+[ -e "$XDG_STATE_HOME/nalo/RVX.txt" ] && fail "a record file before any stone"
+
+# Black on the centre; white answers on one of its neighbours at once.
+xdotool mousemove 526 526 click 1
+white=
+end=$((SECONDS + 20))
+while [ -z "$white" ] && [ "$SECONDS" -lt "$end" ]; do
+    shot turn
+    for d in "-1 -1" "0 -1" "1 -1" "-1 0" "1 0" "-1 1" "0 1" "1 1"; do
+        set -- $d
+        x=$((526 + 69 * $1)) y=$((526 + 69 * $2))
+        # The newest stone carries white's mark ring.
+        if [ "$(colour turn $((x + 23)) $((y - 1)))" = "0,0,200" ]; then
+            white="$x $y"
+        fi
+    done
+done
+[ -n "$white" ] || fail "no white stone beside the centre"
+set -- $white
+pixel turn "$(($1 + 1))" "$(($2 - 1))" 252,252,252
+# Black's stone has lost its mark: grey rings from 100 at the edge.
+pixel turn 549 525 100,100,100
+pixel turn 527 525 188,188,188
+
+record=$(od -An -v -tx1 "$XDG_STATE_HOME/nalo/RVX.txt" | tr -s ' \n' ' ')
+[ "$record" = " 10 00 00 00 07 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 " ] ||
+    fail "record file:$record"
+[ "$(stat -c %a "$XDG_STATE_HOME/nalo")" = 700 ] || fail "record directory not private"
+
+# The exit button ends the program.
+xdotool mousemove 1481 945 click 1
+expect_end 5
+
+# So do Esc, Enter and Alt+F4.
+for key in Escape Return alt+F4; do
+    start_app
+    until_pixel 10 10 "$board" 30
+    xdotool mousemove 500 400 key "$key"
+    expect_end 5
+done
+stop_xvfb
+
+# A 16-bit display: the warning on light grey for four seconds, then the end.
+start_xvfb 16
+start_app
+until_pixel 1500 1000 230,231,230 30
+shot warning
+pixel warning 10 10 230,231,230
+red=$(convert "$work/warning.png" -crop 900x60+200+260 +repage -depth 8 txt:- |
+    grep -cE '\((2[0-9][0-9]),([0-9]|[1-5][0-9]),([0-9]|[1-5][0-9])\)')
+[ "$red" -gt 200 ] || fail "no red warning text ($red pixels)"
+expect_end 10
+
+echo "game window test passed"
