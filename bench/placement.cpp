@@ -7,10 +7,9 @@
 #include <random>
 #include <vector>
 
+#include "app/startup_steps.h"
 #include "engine/layer/modify.h"
 #include "tables/cell/judge.h"
-#include "tables/cell/score_max.h"
-#include "tables/line/line_table_objects.h"
 
 namespace {
 
@@ -87,24 +86,8 @@ double PlacementsPerSecond(const std::vector<Trial>& trials, Place place) {
 }  // namespace
 
 int main() {
-    static CBGSA11 bgsa11;
-    static CBGS11 bgs11;
-    static CBGS10 bgs10;
-    static CBGS9 bgs9;
-    static CBGS8 bgs8;
-    static CBGS7 bgs7;
-    static CBGS6 bgs6;
-    static CBGS5 bgs5;
-    static CRGSA11 rgsa11;
-    static CRGS11 rgs11;
-    static CRGS10 rgs10;
-    static CRGS9 rgs9;
-    static CRGS8 rgs8;
-    static CRGS7 rgs7;
-    static CRGS6 rgs6;
-    static CRGS5 rgs5;
-    static CJudge judge;
-    static CScoreMax scoreMax;
+    // Every table, as the program builds it at start-up.
+    for (const auto& step : startup::Steps()) step.construct();
     static CModify shifts;
 
     const std::vector<Trial> trials = MakeTrials(1000, 42);

@@ -8,15 +8,11 @@
 #include <random>
 #include <vector>
 
+#include "app/startup_steps.h"
 #include "engine/layer/modify.h"
 #include "engine/search/m_spy.h"
 #include "engine/search/search_state.h"
-#include "tables/cell/jpos1.h"
 #include "tables/cell/judge.h"
-#include "tables/cell/score_max.h"
-#include "tables/line/line_table_objects.h"
-#include "tables/position/jpos2.h"
-#include "tables/position/jpos3.h"
 
 namespace {
 
@@ -81,27 +77,8 @@ Figures Time(const std::vector<LayerRecord>& positions, Root root, std::int64_t 
 }  // namespace
 
 int main() {
-    static CBGSA11 bgsa11;
-    static CBGS11 bgs11;
-    static CBGS10 bgs10;
-    static CBGS9 bgs9;
-    static CBGS8 bgs8;
-    static CBGS7 bgs7;
-    static CBGS6 bgs6;
-    static CBGS5 bgs5;
-    static CRGSA11 rgsa11;
-    static CRGS11 rgs11;
-    static CRGS10 rgs10;
-    static CRGS9 rgs9;
-    static CRGS8 rgs8;
-    static CRGS7 rgs7;
-    static CRGS6 rgs6;
-    static CRGS5 rgs5;
-    static CJPOS1 jpos1;
-    static CJPOS2 jpos2;
-    static CJPOS3 jpos3;
-    static CJudge judge;
-    static CScoreMax scoreMax;
+    // Every table, as the program builds it at start-up.
+    for (const auto& step : startup::Steps()) step.construct();
     static CModify shifts;
 
     // The move choice's limits for a game past black's fifth stone.

@@ -12,6 +12,7 @@
 #include "engine/layer/game_state.h"
 #include "engine/layer/sun_placement.h"
 #include "platform/seams.h"
+#include "tables/cell/judge.h"
 #include "tables/line/demo_codes.h"
 #include "tests/engine/layer/layer_tables.h"
 #include "tests/support/reports.h"

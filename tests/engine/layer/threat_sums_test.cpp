@@ -5,6 +5,7 @@
 
 #include "engine/layer/game_state.h"
 #include "engine/layer/sun.h"
+#include "tables/cell/gsum.h"
 #include "tests/engine/layer/layer_tables.h"
 #include "tests/engine/layer/rated_positions.h"
 #include "tests/support/reports.h"
