@@ -37,19 +37,19 @@ BOOL CNaloDlg::OnInitDialog() {
 }
 
 void CNaloDlg::CreateButtons() {
-    struct Spec {
+    struct PanelButton {
         CMButton* button;
         LPCTSTR caption;
         UINT id;
         double top;  // share of the screen height
     };
-    const Spec specs[] = {
+    const PanelButton buttons[] = {
         {&m_Buttons[3], L"开  始", IDC_START, 0.70},
         {&m_Buttons[6], L"业余高手", IDC_RESTRICT, 0.78},
         {&m_Buttons[0], L"退  出", IDCANCEL, 0.86},
     };
     const int c = UIGeometry.PanelCenterX;
-    for (const Spec& s : specs) {
+    for (const PanelButton& s : buttons) {
         const int top = Trunc(s.top * UIGeometry.ScreenCY);
         s.button->Create(s.caption, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
                          CRect(c - 58, top, c + 58, top + 35), this, s.id);

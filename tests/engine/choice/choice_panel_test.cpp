@@ -77,5 +77,26 @@ TEST_F(PanelTest, MarkShowsForWhitesThreatsOnly) {
     }
 }
 
+TEST_F(PanelTest, MarkFollowsWhitesGradeAtTheReplyPoint) {
+    // Open threes to open fours get the mark; a five (15) and anything
+    // below an open three do not.
+    struct Case {
+        int grade;
+        bool shown;
+    };
+    const COLORREF mark = RGB(200, 170, 0);
+    const int top = g_.ScreenCY / 5;
+    const int bottom = top + g_.ScreenCY / 3;
+    CSun::NewGame();
+    for (const Case c : {Case{9, false}, Case{10, true}, Case{14, true}, Case{15, false}}) {
+        SCOPED_TRACE(c.grade);
+        SL.BGS[7][7] = c.grade;
+        CClientDC(nullptr).FillSolidRect(0, 0, g_.ScreenCX, g_.ScreenCY, RGB(239, 235, 213));
+        SetReplyPoint(7, 7);
+        CAnalyze::ShowMoveMark(&dc_);
+        EXPECT_EQ(CountPixels(PanelLeft(), top, g_.ScreenCX, bottom, mark) > 10, c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace choicetest
