@@ -1,11 +1,13 @@
-// The computer's reply before any search: the random first reply, the five
-// and open four read off the master layer, the winner, the second call of a
-// turn and the demonstration replay.
+// The computer's reply: the random first reply, the five and open four read
+// off the master layer, the searches that pick the stage, the winner, the
+// second call of a turn and the demonstration replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/choice/first_reply.h"
+#include "engine/search/search_state.h"
 #include "tables/cell/judge_demo.h"
 #include "tests/engine/choice/choice_fixture.h"
 #include "tests/support/reports.h"
@@ -120,6 +122,55 @@ TEST_F(ReplyTest, FivesAndOpenFoursAreReadOffTheMasterLayer) {
         ThinkFlag = 1;
         EXPECT_EQ(CAnalyze::GetBestChessPos(&dc_), 1) << c.what;
         EXPECT_EQ(Reply(), c.reply) << c.what << ": " << Show(Reply());
+    }
+}
+
+TEST_F(ReplyTest, WinsAndThreatsPickTheStageAndBlacksSearchIsRecordedByMove) {
+    // The side with the stones of `attack` wins: (5, 3) makes a four with an
+    // open three, (4, 3) and (4, 4) start a win by fours; the other side's
+    // answers (3, 4), (4, 5) and (5, 3) break it too. The other side holds
+    // the blocks of `blocks`; black's open two on row 10 gives black grade 10.
+    const std::vector<Point> attack = {{1, 3}, {2, 3}, {3, 3}, {4, 1},
+                                       {4, 2}, {5, 4}, {6, 4}, {7, 4}};
+    const std::vector<Point> blocks = {{0, 3}, {4, 0}, {8, 4}};
+    const std::vector<Point> winStarts = {{5, 3}, {4, 3}, {4, 4}};
+    const std::vector<Point> breaks = {{5, 3}, {4, 3}, {4, 4}, {3, 4}, {4, 5}};
+    struct Case {
+        const char* what;
+        int attacker;  // colour of the stones of `attack`, 0 for none
+        int whiteBest, blackBest;
+        int recorded;  // RFoundByMove of black's stone count
+        const std::vector<Point>* replies;
+    };
+    const Case cases[] = {
+        {"white's granted win is verified and played", 2, 13, 10, 3, &winStarts},
+        {"black's four-three is answered without black's search", 1, 9, 13, 3, &breaks},
+        {"black's search without a win is recorded as 0", 0, 7, 10, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        CSun::NewGame();
+        if (c.attacker != 0) {
+            for (std::size_t i = 0; i < attack.size(); ++i) {
+                Play(attack[i].x, attack[i].y, c.attacker);
+                if (i < blocks.size()) {
+                    Play(blocks[i].x, blocks[i].y, 3 - c.attacker);
+                }
+            }
+        }
+        Play(2, 12, 2);
+        Play(10, 10, 1);
+        Play(11, 10, 1, false);
+        ThinkFlag = 1;
+        ASSERT_EQ(CAnalyze::GetBestChessPos(&dc_), 1) << c.what;
+        ASSERT_EQ(SL.BGSMax, c.whiteBest) << c.what;
+        ASSERT_EQ(SL.RGSMax, c.blackBest) << c.what;
+        EXPECT_EQ(RFoundByMove[RMoveCount], c.recorded) << c.what;
+        const Point reply = Reply();
+        EXPECT_EQ(ChessBoard[reply.y][reply.x], 0) << c.what << ": " << Show(reply);
+        if (c.replies != nullptr) {
+            EXPECT_NE(std::find(c.replies->begin(), c.replies->end(), reply), c.replies->end())
+                << c.what << ": " << Show(reply);
+        }
     }
 }
 
