@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/desktop_wait.h"
 #include "platform/event_pump.h"
 #include "platform/screen_surface.h"
 #include "platform/system.h"
@@ -156,11 +157,12 @@ INT_PTR CDialogEx::DoModal() {
             PaintPending();
             continue;
         }
-        if (SDL_WaitEvent(&event) == 0) {
+        // Not SDL_WaitEvent: on X11 it may leave a message on its way to the
+        // window that the server takes after the window is destroyed.
+        if (!platform::WaitForDesktopInput(window)) {
             result_ = -1;
             break;
         }
-        Dispatch(event);
     }
 
     DestroyChildren();
