@@ -116,7 +116,7 @@ int Collect(const LayerRecord* pLn, FnPCRecord* PC) {
     }
     for (int y = 0; y < 15; ++y) {
         for (int x = 0; x < 15; ++x) {
-            const int grade = (pLn->*Attacker::kGS)[y][x];
+            const int grade = (pLn->*Attacker::kVerdicts)[y][x];
             if (grade == 13) {
                 cells13.Add(x, y);
             } else if (grade == 12) {

@@ -74,13 +74,13 @@ public:
             dc_.FTx[i] = 15;
             dc_.FTy[i] = 15;
         }
-        const int G = (layer_.*Attacker::kGS)[by_][bx_];
+        const int G = (layer_.*Attacker::kVerdicts)[by_][bx_];
         if (G == 12 || G == 13) {
             dc_.FTx[0] = bx_;
             dc_.FTy[0] = by_;
             Rate(0, bx_, by_, Kind::First, false, Skip::None, text.basePoint);
         }
-        if (MultiThreat[(layer_.*Attacker::kState)[by_][bx_] & 0xFFFF] > 0) {
+        if (MultiThreat[(layer_.*Attacker::kWords)[by_][bx_] & 0xFFFF] > 0) {
             dc_.FVmax = dc_.FV[0];
             dc_.FVpos = 0;
             SingleAnswer();
@@ -180,7 +180,7 @@ private:
         if (!OnBoard(cx, cy)) {
             return;
         }
-        const int h = (layer_.*Defender::kGS)[cy][cx];
+        const int h = (layer_.*Defender::kVerdicts)[cy][cx];
         if (Skipped(h, skip)) {
             return;
         }
@@ -199,7 +199,7 @@ private:
                 int strongest = 0;
                 for (int j = 0; j < n; ++j) {
                     if (OnBoard(FVerifyD.X[j], FVerifyD.Y[j])) {
-                        const int g = (FVerifyL.*Attacker::kGS)[FVerifyD.Y[j]][FVerifyD.X[j]];
+                        const int g = (FVerifyL.*Attacker::kVerdicts)[FVerifyD.Y[j]][FVerifyD.X[j]];
                         strongest = g > strongest ? g : strongest;
                     }
                 }
@@ -213,7 +213,8 @@ private:
                 dc_.FTy[i] = cy;
                 Trial(cx, cy, withStone);
                 const int g =
-                    (FVerifyL.*Attacker::kGS)[FVerifyL.*Defender::kMaxY][FVerifyL.*Defender::kMaxX];
+                    (FVerifyL.*
+                     Attacker::kVerdicts)[FVerifyL.*Defender::kMaxY][FVerifyL.*Defender::kMaxX];
                 if (g > 11) {
                     verdict = 0;
                 } else if (g >= 10) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/layer/game_state.h"
 #include "engine/layer/sun.h"
@@ -54,6 +56,20 @@ bool SameVerdicts(const LayerRecord& a, const LayerRecord& b) {
            a.RGSMaxX == b.RGSMaxX && a.RGSMaxY == b.RGSMaxY;
 }
 
+// `count` stones of one colour in a line from (x, y), stepping (dx, dy).
+struct Run {
+    int x, y, dx, dy, count, colour;
+};
+
+std::vector<Stone> Stones(std::initializer_list<Run> runs) {
+    std::vector<Stone> stones;
+    for (const Run& r : runs) {
+        for (int i = 0; i < r.count; ++i)
+            stones.push_back({r.x + i * r.dx, r.y + i * r.dy, r.colour});
+    }
+    return stones;
+}
+
 int NibbleOf(std::int32_t word, int dir) { return (word >> (4 * dir)) & 15; }
 
 bool HoldsStoneAtCentre(const LayerRecord& r, int colour) {
@@ -71,29 +87,9 @@ TEST_F(PlacementEdges, FullPlacementTestsRowAndColumnBeforeTheDiagonals) {
     };
     const Case cases[] = {
         {"black five in the column beats white's five in the row",
-         {{0, 7, 2},
-          {1, 7, 2},
-          {2, 7, 2},
-          {3, 7, 2},
-          {4, 7, 2},
-          {7, 3, 1},
-          {7, 4, 1},
-          {7, 5, 1},
-          {7, 6, 1}},
-         1,
-         1},
+         Stones({{0, 7, 1, 0, 5, 2}, {7, 3, 0, 1, 4, 1}}), 1, 1},
         {"white's five in the row beats black's five in the diagonal",
-         {{0, 0, 1},
-          {1, 1, 1},
-          {2, 2, 1},
-          {3, 3, 1},
-          {4, 4, 1},
-          {3, 7, 2},
-          {4, 7, 2},
-          {5, 7, 2},
-          {6, 7, 2}},
-         2,
-         2},
+         Stones({{0, 0, 1, 1, 5, 1}, {3, 7, 1, 0, 4, 2}}), 2, 2},
     };
     for (const Case& c : cases) {
         LayerRecord record = EmptyRecord();
@@ -136,12 +132,12 @@ TEST_F(PlacementEdges, MasterLayerStopsAtTheFiveBeforeTouchingTheLines) {
         Stone last;
     };
     const Case cases[] = {
-        {"the fifth black stone of a row", {{3, 7, 1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1}}, {7, 7, 1}},
+        {"the fifth black stone of a row", Stones({{3, 7, 1, 0, 4, 1}}), {7, 7, 1}},
         {"a stone joining two black groups into six",
-         {{0, 2, 1}, {1, 2, 1}, {2, 2, 1}, {4, 2, 1}, {5, 2, 1}},
+         Stones({{0, 2, 1, 0, 3, 1}, {4, 2, 1, 0, 2, 1}}),
          {3, 2, 1}},
         {"five on the row and the diagonal at once",
-         {{3, 7, 2}, {4, 7, 2}, {5, 7, 2}, {6, 7, 2}, {3, 3, 2}, {4, 4, 2}, {5, 5, 2}, {6, 6, 2}},
+         Stones({{3, 7, 1, 0, 4, 2}, {3, 3, 1, 1, 4, 2}}),
          {7, 7, 2}},
     };
     for (const Case& c : cases) {
@@ -307,19 +303,6 @@ TEST_F(PlacementEdges, ThreatOnlyFiveTestsLineByLine) {
         }
         EXPECT_TRUE(SameVerdicts(record, before));
     }
-    // Fives of both sides in one long diagonal: white's is tested first.
-    {
-        LayerRecord record = Rated({{9, 9, 1},
-                                    {10, 10, 1},
-                                    {11, 11, 1},
-                                    {12, 12, 1},
-                                    {13, 13, 1},
-                                    {0, 0, 2},
-                                    {1, 1, 2},
-                                    {2, 2, 2},
-                                    {3, 3, 2}});
-        EXPECT_EQ(CModify::PlaceSunAndRateThreats(&record, 4, 4, 2), 2);
-    }
 }
 
 TEST_F(PlacementEdges, FivesOfBothSidesInOneLineReportTheSideTestedFirst) {
@@ -338,54 +321,27 @@ TEST_F(PlacementEdges, FivesOfBothSidesInOneLineReportTheSideTestedFirst) {
     const Case cases[] = {
         {"full placement, the long diagonal",
          CModify::PlaceSunAndRate,
-         {{9, 9, 1},
-          {10, 10, 1},
-          {11, 11, 1},
-          {12, 12, 1},
-          {13, 13, 1},
-          {0, 0, 2},
-          {1, 1, 2},
-          {2, 2, 2},
-          {3, 3, 2}},
+         Stones({{9, 9, 1, 1, 5, 1}, {0, 0, 1, 1, 4, 2}}),
          {4, 4, 2},
          1},
+        {"threat-only placement, the long diagonal",
+         CModify::PlaceSunAndRateThreats,
+         Stones({{9, 9, 1, 1, 5, 1}, {0, 0, 1, 1, 4, 2}}),
+         {4, 4, 2},
+         2},
         {"full placement, an anti-diagonal of ten points",
          CModify::PlaceSunAndRate,
-         {{9, 0, 1},
-          {8, 1, 1},
-          {7, 2, 1},
-          {6, 3, 1},
-          {5, 4, 1},
-          {4, 5, 2},
-          {3, 6, 2},
-          {2, 7, 2},
-          {1, 8, 2}},
+         Stones({{9, 0, -1, 1, 5, 1}, {4, 5, -1, 1, 4, 2}}),
          {0, 9, 2},
          1},
         {"threat-only placement, a row",
          CModify::PlaceSunAndRateThreats,
-         {{0, 3, 1},
-          {1, 3, 1},
-          {2, 3, 1},
-          {3, 3, 1},
-          {4, 3, 1},
-          {6, 3, 2},
-          {7, 3, 2},
-          {8, 3, 2},
-          {9, 3, 2}},
+         Stones({{0, 3, 1, 0, 5, 1}, {6, 3, 1, 0, 4, 2}}),
          {10, 3, 2},
          1},
         {"threat-only placement, a diagonal of ten points",
          CModify::PlaceSunAndRateThreats,
-         {{5, 0, 1},
-          {6, 1, 1},
-          {7, 2, 1},
-          {8, 3, 1},
-          {9, 4, 1},
-          {10, 5, 2},
-          {11, 6, 2},
-          {12, 7, 2},
-          {13, 8, 2}},
+         Stones({{5, 0, 1, 1, 5, 1}, {10, 5, 1, 1, 4, 2}}),
          {14, 9, 2},
          2},
     };
