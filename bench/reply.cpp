@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,72 +17,13 @@
 #include "engine/layer/sun_placement.h"
 #include "platform/dc.h"
 #include "platform/seams.h"
+#include "tests/engine/layer/seeded_play.h"
 
 namespace {
 
 struct Point {
     int x;
     int y;
-};
-
-// Black takes its five, blocks white's five and white's strongest threat,
-// and otherwise mostly builds its own best point.
-class Black {
-public:
-    explicit Black(unsigned seed) : rng_(seed) {}
-
-    Point Next() {
-        if (RMoveCount == 0) return {7, 7};
-        if (const auto p = BestOf(SL.RGS, 15)) return *p;
-        if (const auto p = BestOf(SL.BGS, 15)) return *p;
-        if (const auto p = BestOf(SL.BGS, 12)) return *p;
-        const int roll = Uniform(0, 9);
-        if (roll < 5) {
-            if (const auto p = BestOf(SL.RGS, 1)) return *p;
-        } else if (roll < 8) {
-            if (const auto p = BestOf(SL.BGS, 1)) return *p;
-        }
-        std::vector<Point> near;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 15; ++x) {
-                if (ChessBoard[y][x] == 0 && NextToStone(x, y)) near.push_back({x, y});
-            }
-        }
-        return near[Uniform(0, static_cast<int>(near.size()) - 1)];
-    }
-
-private:
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-    static bool NextToStone(int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = x + dx;
-                const int ny = y + dy;
-                if (nx >= 0 && nx < 15 && ny >= 0 && ny < 15 && ChessBoard[ny][nx] != 0) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-    std::optional<Point> BestOf(const std::int32_t (&verdicts)[15][15], int least) {
-        int best = least;
-        std::vector<Point> points;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 15; ++x) {
-                if (ChessBoard[y][x] != 0 || verdicts[y][x] < best) continue;
-                if (verdicts[y][x] > best) points.clear();
-                best = verdicts[y][x];
-                points.push_back({x, y});
-            }
-        }
-        if (points.empty()) return std::nullopt;
-        return points[Uniform(0, static_cast<int>(points.size()) - 1)];
-    }
-
-    std::mt19937 rng_;
 };
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
@@ -123,10 +62,10 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     int whiteWins = 0;
     for (int game = 0; game < games; ++game) {
-        Black black(1000 + 7 * game);
+        seededplay::SturdyBlack<Point> black(1000 + 7 * game);
         CSun::NewGame();
         while (CurrentColor != 0) {
-            const Point b = black.Next();
+            const Point b = RMoveCount == 0 ? Point{7, 7} : black.Next();
             PlaceSunOnBoard(b.x, b.y);
             ThinkFlag = 1;
             const bool computed = BMoveCount > 0;

@@ -6,63 +6,10 @@
 # can be started.
 set -u
 nalo=$1
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-
-cleanup() {
-    # Each runs in its own process group: end the whole group, and reap it.
-    if [ -n "$app_pid" ]; then
-        kill -KILL -- "-$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"
-    exit 1
-}
-
-stop_xvfb() {
-    if [ -n "$xvfb_pid" ]; then
-        kill -TERM -- "-$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    fi
-}
-
-# start_xvfb <depth>: a 1920 x 1080 screen of that depth as $DISPLAY.
-start_xvfb() {
-    rm -f "$work/display"
-    setsid Xvfb -displayfd 3 -screen 0 "1920x1080x$1" -nolisten tcp 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if [ ! -s "$work/display" ]; then
-        echo "SKIP: Xvfb could not start"
-        sed 's/^/  xvfb: /' "$work/xvfb.log"
-        exit 77
-    fi
-    export DISPLAY=":$(head -n 1 "$work/display")"
-}
-
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 export SDL_AUDIODRIVER=dummy
 export XDG_STATE_HOME="$work/state"
-
-shot() { import -window root "$work/$1.png" || fail "no screenshot"; }
 
 # colour <shot> <x> <y>: r,g,b of one pixel.
 colour() {
@@ -94,22 +41,11 @@ start_app() {
     app_pid=$!
 }
 
-# expect_end <seconds>: the program ends by itself, successfully.
-expect_end() {
-    for _ in $(seq $(($1 * 20))); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "still running"
-    wait "$app_pid" || fail "exit status $?"
-    app_pid=
-}
-
 # On 1920 x 1080: CellSize 69, SunRadius 23, lines from 43 to 1009, the
 # panel from x = 1042, its centre at 1481, the exit button at y 928 to 963.
 board=200,170,0
 panel=239,235,213
-start_xvfb 24
+start_xvfb 1920x1080x24
 start_app
 until_pixel 10 10 "$board" 30
 until_pixel 1919 0 "$panel" 5
@@ -149,19 +85,19 @@ record=$(od -An -v -tx1 "$XDG_STATE_HOME/nalo/RVX.txt" | tr -s ' \n' ' ')
 
 # The exit button ends the program.
 xdotool mousemove 1481 945 click 1
-expect_end 5
+expect_exit 5
 
 # So do Esc, Enter and Alt+F4.
 for key in Escape Return alt+F4; do
     start_app
     until_pixel 10 10 "$board" 30
     xdotool mousemove 500 400 key "$key"
-    expect_end 5
+    expect_exit 5
 done
 stop_xvfb
 
 # A 16-bit display: the warning on light grey for four seconds, then the end.
-start_xvfb 16
+start_xvfb 1920x1080x16
 start_app
 until_pixel 1500 1000 230,231,230 30
 shot warning
@@ -169,6 +105,6 @@ pixel warning 10 10 230,231,230
 red=$(convert "$work/warning.png" -crop 900x60+200+260 +repage -depth 8 txt:- |
     grep -cE '\((2[0-9][0-9]),([0-9]|[1-5][0-9]),([0-9]|[1-5][0-9])\)')
 [ "$red" -gt 200 ] || fail "no red warning text ($red pixels)"
-expect_end 10
+expect_exit 10
 
 echo "game window test passed"

@@ -6,48 +6,9 @@
 # X server can be started.
 set -u
 driver=$1
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
-cleanup() {
-    # Each runs in its own process group: end the whole group, and reap it.
-    if [ -n "$app_pid" ]; then
-        kill -KILL -- "-$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    if [ -n "$xvfb_pid" ]; then
-        kill -TERM -- "-$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log"
-    exit 1
-}
-
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "SKIP: Xvfb could not start"
-    sed 's/^/  xvfb: /' "$work/xvfb.log"
-    exit 77
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb 1024x768x24
 export SDL_AUDIODRIVER=dummy
 
 # wait_for <pattern> [seconds]: until the app's log holds a matching line.
@@ -70,16 +31,8 @@ start_app() {
 # The app must end by itself with the given dialog result.
 expect_end() {
     wait_for "^result $1\$" 5
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "still running after result $1"
-    wait "$app_pid" || fail "exit status $? after result $1"
-    app_pid=
+    expect_exit 5 "after result $1"
 }
-
-shot() { import -window root "$work/$1.png" || fail "no screenshot"; }
 
 # pixel <shot> <x> <y> <r,g,b>
 pixel() {

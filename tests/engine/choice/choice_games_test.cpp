@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
-#include <random>
 #include <vector>
 
 #include "tests/engine/choice/choice_fixture.h"
 #include "tests/engine/layer/random_games.h"
+#include "tests/engine/layer/seeded_play.h"
 #include "tests/support/reports.h"
 
 namespace choicetest {
@@ -67,70 +66,10 @@ bool Contains(const std::vector<Point>& points, Point p) {
 
 int Pixel(int point) { return EngineGeometry.BoardLeft + point * EngineGeometry.CellSize; }
 
-// A sturdier black: takes its five, blocks white's five and white's
-// strongest threat, and otherwise mostly builds its own best point.
-class Defender {
-public:
-    explicit Defender(unsigned seed) : rng_(seed) {}
-
-    Point Next() {
-        if (const auto p = BestOf(SL.RGS, 15)) return *p;
-        if (const auto p = BestOf(SL.BGS, 15)) return *p;
-        if (const auto p = BestOf(SL.BGS, 12)) return *p;
-        const int roll = Uniform(0, 9);
-        if (roll < 5) {
-            if (const auto p = BestOf(SL.RGS, 1)) return *p;
-        } else if (roll < 8) {
-            if (const auto p = BestOf(SL.BGS, 1)) return *p;
-        }
-        std::vector<Point> near;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 15; ++x) {
-                if (ChessBoard[y][x] == 0 && NextToStone(x, y)) near.push_back({x, y});
-            }
-        }
-        return near[Uniform(0, static_cast<int>(near.size()) - 1)];
-    }
-
-private:
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-    static bool NextToStone(int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = x + dx;
-                const int ny = y + dy;
-                if (nx >= 0 && nx < 15 && ny >= 0 && ny < 15 && ChessBoard[ny][nx] != 0) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-    // A random empty point among those of the highest verdict, when that
-    // verdict is at least `least`.
-    std::optional<Point> BestOf(const std::int32_t (&verdicts)[15][15], int least) {
-        int best = least;
-        std::vector<Point> points;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 15; ++x) {
-                if (ChessBoard[y][x] != 0 || verdicts[y][x] < best) continue;
-                if (verdicts[y][x] > best) points.clear();
-                best = verdicts[y][x];
-                points.push_back({x, y});
-            }
-        }
-        if (points.empty()) return std::nullopt;
-        return points[Uniform(0, static_cast<int>(points.size()) - 1)];
-    }
-
-    std::mt19937 rng_;
-};
-
 // Black's move: the centre first; with the restriction, the one point the
 // rule allows; else the random player's choice.
-Point BlackMove(layertest::RandomPlay& player, Defender& defender, bool sturdy) {
+Point BlackMove(layertest::RandomPlay& player, seededplay::SturdyBlack<Point>& defender,
+                bool sturdy) {
     if (RMoveCount == 0) {
         return {7, 7};  // a new game keeps the old verdicts in SL
     }
@@ -156,7 +95,7 @@ enum class Outcome { BlackWins, WhiteWins, Draw };
 // Plays one game to its end, checking every reply; the winner.
 Outcome PlayGame(unsigned seed, CDC& dc) {
     layertest::RandomPlay player(seed);
-    Defender defender(seed);
+    seededplay::SturdyBlack<Point> defender(seed);
     const bool sturdy = seed % 2 == 1;
     CSun::NewGame();
     RestrictRule = seed % 3 == 0 ? 1 : 0;

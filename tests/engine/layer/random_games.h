@@ -3,17 +3,14 @@
 // threes, fours and fives come up in most games.
 #pragma once
 
-#include <optional>
-#include <random>
-#include <vector>
-
 #include "tests/engine/layer/scratch_rater.h"
+#include "tests/engine/layer/seeded_play.h"
 
 namespace layertest {
 
 class RandomPlay {
 public:
-    explicit RandomPlay(unsigned seed) : rng_(seed) {}
+    explicit RandomPlay(unsigned seed) : pick_(seed) {}
 
     // An empty point for `colour` (1 black, 2 white) on `board`, rated by
     // `rating`; the first stone goes on the centre.
@@ -21,51 +18,17 @@ public:
         const int roll = Uniform(0, 99);
         const bool white = colour == 2;
         if (roll < 20) {
-            if (const auto p = Best(board, white ? rating.BGS : rating.RGS)) return *p;
+            if (const auto p = pick_.Best(board, white ? rating.BGS : rating.RGS, 1)) return *p;
         } else if (roll < 55) {
-            if (const auto p = Best(board, white ? rating.RGS : rating.BGS)) return *p;
+            if (const auto p = pick_.Best(board, white ? rating.RGS : rating.BGS, 1)) return *p;
         }
-        std::vector<Point> near;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 15; ++x) {
-                if (board[y][x] == 0 && NearStone(board, x, y)) near.push_back({x, y});
-            }
-        }
-        if (near.empty()) return {7, 7};
-        return near[Uniform(0, static_cast<int>(near.size()) - 1)];
+        return pick_.Near(board, 2).value_or(Point{7, 7});
     }
 
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    int Uniform(int lo, int hi) { return pick_.Uniform(lo, hi); }
 
 private:
-    static bool NearStone(const Board& board, int x, int y) {
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const int nx = x + dx;
-                const int ny = y + dy;
-                if (nx >= 0 && nx < 15 && ny >= 0 && ny < 15 && board[ny][nx] != 0) return true;
-            }
-        }
-        return false;
-    }
-
-    // A random empty point among those with the highest verdict (above 0).
-    std::optional<Point> Best(const Board& board, const std::int32_t (&verdicts)[15][15]) {
-        int best = 0;
-        std::vector<Point> points;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 15; ++x) {
-                if (board[y][x] != 0 || verdicts[y][x] < best || verdicts[y][x] == 0) continue;
-                if (verdicts[y][x] > best) points.clear();
-                best = verdicts[y][x];
-                points.push_back({x, y});
-            }
-        }
-        if (points.empty()) return std::nullopt;
-        return points[Uniform(0, static_cast<int>(points.size()) - 1)];
-    }
-
-    std::mt19937 rng_;
+    seededplay::Picker<Point> pick_;
 };
 
 }  // namespace layertest
