@@ -24,30 +24,27 @@ SunPlacement PlaceSunOnBoard(int X, int Y) {
         placed.result = 0;
         return placed;
     }
+    // Puts a stone of `color` down, lists it, and names the opponent's last
+    // stone, which loses its last-move mark.
+    const auto put = [&](int color, MovePoint(&own)[120], std::int32_t& ownCount,
+                         const MovePoint(&other)[120], std::int32_t otherCount) {
+        ChessBoard[Y][X] = color;
+        CurrentColor = color;
+        Append(own, ownCount, X, Y);
+        LastX = X;
+        LastY = Y;
+        placed.color = color;
+        if (otherCount > 0) {
+            placed.plainX = other[otherCount - 1].X;
+            placed.plainY = other[otherCount - 1].Y;
+        }
+    };
     switch (CurrentColor) {
         case 2:  // black to play
-            ChessBoard[Y][X] = 1;
-            CurrentColor = 1;
-            Append(RMoves, RMoveCount, X, Y);
-            LastX = X;
-            LastY = Y;
-            placed.color = 1;
-            if (BMoveCount > 0) {
-                placed.plainX = BMoves[BMoveCount - 1].X;
-                placed.plainY = BMoves[BMoveCount - 1].Y;
-            }
+            put(1, RMoves, RMoveCount, BMoves, BMoveCount);
             break;
         case 1:  // white to play
-            ChessBoard[Y][X] = 2;
-            CurrentColor = 2;
-            Append(BMoves, BMoveCount, X, Y);
-            LastX = X;
-            LastY = Y;
-            placed.color = 2;
-            if (RMoveCount > 0) {
-                placed.plainX = RMoves[RMoveCount - 1].X;
-                placed.plainY = RMoves[RMoveCount - 1].Y;
-            }
+            put(2, BMoves, BMoveCount, RMoves, RMoveCount);
             break;
         case 0:  // the game is over
             break;
