@@ -46,12 +46,11 @@ int BlockCheck(const GradeCells& cells, bool excludeFirst, CDC* dc) {
     const int VX = VerifyM0BX;
     const int VY = VerifyM0BY;
     const int h = (VX >= 0 && VX <= 14 && VY >= 0 && VY <= 14) ? T0L.BGS[VY][VX] - 10 : -1;
-    if (h >= 0 && h <= 3) {
-        if (CAnalyze::ColerInvalid(h, VX, VY, dc) == 0) {
-            return 0;
-        }
-    } else {
-        AfxMessageBox("CAnalyze::ColerInvalid(),switch(T0L.BGS)，case14, 出错 !");
+    // A block point of grade 9 or less (black's four came with white's own
+    // stone, so the point was no threat of white's before it) cannot win by
+    // itself: it is passed over like a block that does not win.
+    if (h >= 0 && h <= 3 && CAnalyze::ColerInvalid(h, VX, VY, dc) == 0) {
+        return 0;
     }
     if (excludeFirst) {
         BInvalidList.Count = 0;

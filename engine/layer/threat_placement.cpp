@@ -48,10 +48,16 @@ int RateThreatLine(LayerRecord& r, const ThreatLine& line, std::int32_t code, bo
     return 0;
 }
 
-void ClearInvalidPoints(CellGrid& words, const InvalidPointList& list) {
+// Clears the words of the listed points; true when one of them held a
+// grade, so that the side's verdicts and maximum must be read again.
+bool ClearInvalidPoints(CellGrid& words, const InvalidPointList& list) {
+    bool cleared = false;
     for (int i = 0; i < list.Count; ++i) {
-        words[list.Y[i]][list.X[i]] = 0;
+        std::int32_t& word = words[list.Y[i]][list.X[i]];
+        cleared = cleared || word != 0;
+        word = 0;
     }
+    return cleared;
 }
 
 }  // namespace
@@ -94,8 +100,14 @@ int CModify::PlaceSunAndRateThreats(LayerRecord* pLn, int X, int Y, int stone) {
         }
     }
 
-    ClearInvalidPoints(r.BState, BInvalidList);
-    ClearInvalidPoints(r.RState, RInvalidList);
+    // A listed point that still held a grade would otherwise go on naming
+    // the side's maximum with a word that is now empty.
+    if (ClearInvalidPoints(r.BState, BInvalidList)) {
+        changed.white = true;
+    }
+    if (ClearInvalidPoints(r.RState, RInvalidList)) {
+        changed.black = true;
+    }
     if (changed.white) {
         Rescan(WhiteOf(r));
     }

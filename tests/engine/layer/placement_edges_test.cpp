@@ -250,12 +250,20 @@ TEST_F(PlacementEdges, InvalidPointsLoseTheirWordAfterEveryStone) {
     BInvalidList.Y[0] = 7;
     BInvalidList.X[0] = 8;
     const std::int32_t blackWord = record.RState[7][8];
-    // A stone that changes none of white's entries: the word goes, the
-    // verdict stays until white is rescanned.
+    // A stone that changes none of white's entries: the word goes, and since
+    // it held a grade white is rescanned, so no verdict or maximum of white's
+    // names the emptied point.
     CModify::PlaceSunAndRateThreats(&record, 0, 0, 1);
     EXPECT_EQ(record.BState[7][8], 0);
-    EXPECT_NE(record.BGS[7][8], 0);
+    EXPECT_EQ(record.BGS[7][8], 0);
+    EXPECT_FALSE(record.BGSMaxX == 8 && record.BGSMaxY == 7 && record.BGSMax != 0);
     EXPECT_EQ(record.RState[7][8], blackWord);
+    // Once the word is empty, a stone that changes none of white's entries
+    // rescans nothing of white's.
+    const LayerRecord cleared = record;
+    CModify::PlaceSunAndRateThreats(&record, 0, 14, 1);
+    EXPECT_EQ(std::memcmp(record.BGS, cleared.BGS, sizeof record.BGS), 0);
+    EXPECT_EQ(record.BGSMax, cleared.BGSMax);
     // White's third stone changes white's row and rescans white.
     CModify::PlaceSunAndRateThreats(&record, 5, 7, 2);
     EXPECT_EQ(record.BState[7][8], 0);
