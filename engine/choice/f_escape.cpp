@@ -9,6 +9,7 @@
 #include "engine/choice/f_virtual.h"
 #include "engine/layer/layer_table.h"
 #include "engine/layer/point_window.h"
+#include "engine/search/root_notes.h"
 #include "engine/search/search_state.h"
 #include "platform/system.h"
 #include "tables/cell/jdir.h"
@@ -283,7 +284,9 @@ bool RootProven(int x, int y, bool four) {
 }  // namespace
 }  // namespace fply
 
-int CF0Spy::F0BEscape() {
+namespace {
+
+int Escape() {
     using fply::OnBoard;
     SpyKind = fply::kEscapeSearch;
     if (F0L.RGSMax < 12 || F0L.RGSMax > 14) {
@@ -313,6 +316,10 @@ int CF0Spy::F0BEscape() {
     }
     return -1;
 }
+
+}  // namespace
+
+int CF0Spy::F0BEscape() { return search::Noted({"F0BEscape", Escape(), FDepth, 0, 0}); }
 
 int CF1Spy::F1BLS4() {
     fply::WhiteFour<1>();

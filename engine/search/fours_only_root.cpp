@@ -2,12 +2,15 @@
 // first move, the limit growing by two plies per pass, black's only answer
 // the five point. Runs before white's search of threes and fours.
 #include "engine/search/m_spy.h"
+#include "engine/search/root_notes.h"
 #include "engine/search/search_sides.h"
 #include "engine/search/time_budget.h"
 #include "platform/system.h"
 #include "tables/cell/jdir.h"
 
-int CM0Spy::M0BSpyPosTable4() {
+namespace {
+
+int WhiteFours() {
     SpyKind = 2;
     SpyStartTick = search::TickNow();
     if (M0L.RGSMax == 15) {
@@ -28,4 +31,10 @@ int CM0Spy::M0BSpyPosTable4() {
         if (found) return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int CM0Spy::M0BSpyPosTable4() {
+    return search::Noted({"M0B4", WhiteFours(), MDepth, M0PosX, M0PosY});
 }

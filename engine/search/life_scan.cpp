@@ -9,6 +9,7 @@
 #include "engine/layer/game_state.h"
 #include "engine/layer/modify.h"
 #include "engine/search/q0_verify.h"
+#include "engine/search/root_notes.h"
 #include "engine/search/search_sides.h"
 #include "engine/search/t_spy.h"
 #include "platform/system.h"
@@ -148,5 +149,11 @@ int ScanLife() {
 
 }  // namespace
 
-int CT0Spy::T0GetBLifePos() { return ScanLife<Side::B>(); }
-int CT0Spy::T0GetRLifePos() { return ScanLife<Side::R>(); }
+int CT0Spy::T0GetBLifePos() {
+    ScanLife<Side::B>();
+    return search::Noted({"LifeB", 0, T0BLifeCode, BLifeX, BLifeY});
+}
+int CT0Spy::T0GetRLifePos() {
+    ScanLife<Side::R>();
+    return search::Noted({"LifeR", 0, T0RLifeCode, RLifeX, RLifeY});
+}

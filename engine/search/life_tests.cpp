@@ -4,6 +4,7 @@
 // own threat. Read by the life scans of the move choice and of T0L.
 #include "engine/layer/modify.h"
 #include "engine/search/q0_verify.h"
+#include "engine/search/root_notes.h"
 #include "engine/search/search_sides.h"
 
 namespace {
@@ -108,7 +109,15 @@ int OnePointTest() {
 
 }  // namespace
 
-int CQ0Verify::BTLife2PosTest() { return TwoPointTest<Side::B>(); }
-int CQ0Verify::BTLife1PosTest() { return OnePointTest<Side::B>(); }
-int CQ0Verify::RTLife2PosTest() { return TwoPointTest<Side::R>(); }
-int CQ0Verify::RTLife1PosTest() { return OnePointTest<Side::R>(); }
+int CQ0Verify::BTLife2PosTest() {
+    return search::Noted({"Life2B", TwoPointTest<Side::B>(), 0, BLifeX, BLifeY});
+}
+int CQ0Verify::BTLife1PosTest() {
+    return search::Noted({"Life1B", OnePointTest<Side::B>(), 0, BLifeX, BLifeY});
+}
+int CQ0Verify::RTLife2PosTest() {
+    return search::Noted({"Life2R", TwoPointTest<Side::R>(), 0, RLifeX, RLifeY});
+}
+int CQ0Verify::RTLife1PosTest() {
+    return search::Noted({"Life1R", OnePointTest<Side::R>(), 0, RLifeX, RLifeY});
+}

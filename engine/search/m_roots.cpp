@@ -5,6 +5,7 @@
 #include "engine/layer/modify.h"
 #include "engine/search/m_spy.h"
 #include "engine/search/root_moves.h"
+#include "engine/search/root_notes.h"
 #include "engine/search/time_budget.h"
 #include "platform/system.h"
 
@@ -33,9 +34,7 @@ int WhiteBlockAfterFour(int X, int Y) {
     return M3L.BGS[M3L.RGSMaxY][M3L.RGSMaxX];
 }
 
-}  // namespace
-
-int CM0Spy::M0BSpyPosTable() {
+int WhiteM() {
     SpyKind = 4;
     SpyStartTick = search::TickNow();
     const RootMode mode = search::ChooseRootMode<Side::B>(M0L, M0D);
@@ -48,7 +47,7 @@ int CM0Spy::M0BSpyPosTable() {
     return 1;
 }
 
-int CM0Spy::M0RSpyPosTable() {
+int BlackM() {
     SpyStartTick = search::TickNow();
     const RootMode mode = search::ChooseRootMode<Side::R>(M0L, M0D);
     if (!DeepenM<Side::R>(mode, RMaxDepth)) return 0;
@@ -56,7 +55,7 @@ int CM0Spy::M0RSpyPosTable() {
     return 1;
 }
 
-int CM0Spy::VerifyM0B(int X, int Y) {
+int VerifyWhite(int X, int Y) {
     M2L = M0L;
     switch (M0L.BGS[Y][X]) {
         case 12: {
@@ -88,4 +87,14 @@ int CM0Spy::VerifyM0B(int X, int Y) {
         default:
             return 0;
     }
+}
+
+}  // namespace
+
+int CM0Spy::M0BSpyPosTable() { return search::Noted({"M0B", WhiteM(), MDepth, M0PosX, M0PosY}); }
+
+int CM0Spy::M0RSpyPosTable() { return search::Noted({"M0R", BlackM(), MDepth, M0PosX, M0PosY}); }
+
+int CM0Spy::VerifyM0B(int X, int Y) {
+    return search::Noted({"VerifyM0B", VerifyWhite(X, Y), X * 16 + Y, VerifyM0BX, VerifyM0BY});
 }

@@ -4,13 +4,17 @@
 #include <cstdint>
 
 #include "engine/search/root_moves.h"
+#include "engine/search/root_notes.h"
 #include "engine/search/t_spy.h"
 #include "engine/search/time_budget.h"
 #include "platform/system.h"
 
-int CT0Spy::T0RSpyPosTable(int bound) {
-    using search::Instance;
-    using search::Side;
+namespace {
+
+using search::Instance;
+using search::Side;
+
+int BlackT(int bound) {
     TStartTick = search::TickNow();
     const search::RootMode mode = search::ChooseRootMode<Side::R>(T0L, T0D);
     TDepth = 2;
@@ -25,9 +29,7 @@ int CT0Spy::T0RSpyPosTable(int bound) {
     }
 }
 
-int CT0Spy::T0BSpyPosTableOne(int WX, int WY) {
-    using search::Instance;
-    using search::Side;
+int WhiteTFrom(int WX, int WY) {
     TStartTick = search::TickNow();
     for (TDepth = 2; TDepth <= 12; TDepth += 2) {
         const std::int32_t v = T0L.BGS[WY][WX];
@@ -38,4 +40,14 @@ int CT0Spy::T0BSpyPosTableOne(int WX, int WY) {
         if (search::TryFirstMove<Instance::T, Side::B>(WX, WY, v == 10)) return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int CT0Spy::T0RSpyPosTable(int bound) {
+    return search::Noted({"T0R", BlackT(bound), TDepth, T0PosX, T0PosY});
+}
+
+int CT0Spy::T0BSpyPosTableOne(int WX, int WY) {
+    return search::Noted({"T0BOne", WhiteTFrom(WX, WY), TDepth, WX, WY});
 }

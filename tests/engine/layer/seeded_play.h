@@ -69,6 +69,34 @@ private:
     std::mt19937 rng_;
 };
 
+// Random but game-like play: mostly near the stones, often on the best
+// point of the side to move or of its opponent, so that threes, fours and
+// fives come up in most games.
+template <class Point>
+class RandomPlay {
+public:
+    explicit RandomPlay(unsigned seed) : pick_(seed) {}
+
+    // An empty point for `colour` (1 black, 2 white) on `board`, rated by
+    // `rating`; the first stone goes on the centre.
+    template <class Board>
+    Point Next(const Board& board, const LayerRecord& rating, int colour) {
+        const int roll = Uniform(0, 99);
+        const bool white = colour == 2;
+        if (roll < 20) {
+            if (const auto p = pick_.Best(board, white ? rating.BGS : rating.RGS, 1)) return *p;
+        } else if (roll < 55) {
+            if (const auto p = pick_.Best(board, white ? rating.RGS : rating.BGS, 1)) return *p;
+        }
+        return pick_.Near(board, 2).value_or(Point{7, 7});
+    }
+
+    int Uniform(int lo, int hi) { return pick_.Uniform(lo, hi); }
+
+private:
+    Picker<Point> pick_;
+};
+
 // Black on the game's own board: takes its five, blocks white's five and
 // white's strongest threat, and otherwise mostly builds its own best point.
 // Needs a stone on the board.
