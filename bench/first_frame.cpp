@@ -2,7 +2,8 @@
 // as a person would, and times how long its first frame takes to show (the
 // board colour at the top left, the panel colour at the top right), tables
 // included. Prints every run and the median.
-// Usage: bench_first_frame [runs] (default 7).
+// Usage: bench_first_frame [runs] (default 7). Exits 77 (skip) when no X
+// server can be started.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -62,6 +63,10 @@ pid_t StartXvfb(std::string& display) {
         display.append(buffer, std::strcspn(buffer, "\n"));
     }
     close(fds[0]);
+    if (display.empty() && pid > 0) {
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
     return display.empty() ? -1 : pid;
 }
 
@@ -128,8 +133,8 @@ int main(int argc, char** argv) {
     std::string display;
     const pid_t xvfb = StartXvfb(display);
     if (xvfb < 0) {
-        std::fprintf(stderr, "no X server: is Xvfb installed?\n");
-        return 1;
+        std::fprintf(stderr, "SKIP: Xvfb could not start\n");
+        return 77;
     }
     setenv("DISPLAY", display.c_str(), 1);
     Display* x = XOpenDisplay(display.c_str());
