@@ -130,19 +130,28 @@ double TimeOneStart(Display* x, const char* program, const std::string& state) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    // A display number can be taken by another server starting at the same
+    // time: a few tries, each on a fresh server.
     std::string display;
-    const pid_t xvfb = StartXvfb(display);
-    if (xvfb < 0) {
-        std::fprintf(stderr, "SKIP: Xvfb could not start\n");
-        return 77;
+    pid_t xvfb = -1;
+    Display* x = nullptr;
+    for (int attempt = 0; attempt < 3 && x == nullptr; ++attempt) {
+        display.clear();
+        xvfb = StartXvfb(display);
+        if (xvfb < 0) {
+            std::fprintf(stderr, "SKIP: Xvfb could not start\n");
+            return 77;
+        }
+        x = XOpenDisplay(display.c_str());
+        if (x == nullptr) {
+            std::fprintf(stderr, "cannot open %s\n", display.c_str());
+            EndGroup(xvfb, SIGTERM);
+        }
     }
-    setenv("DISPLAY", display.c_str(), 1);
-    Display* x = XOpenDisplay(display.c_str());
     if (x == nullptr) {
-        std::fprintf(stderr, "cannot open %s\n", display.c_str());
-        EndGroup(xvfb, SIGTERM);
         return 1;
     }
+    setenv("DISPLAY", display.c_str(), 1);
     char state[] = "/tmp/nalo-bench-XXXXXX";
     if (mkdtemp(state) == nullptr) {
         return 1;
