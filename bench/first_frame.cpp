@@ -2,7 +2,8 @@
 // as a person would, and times how long its first frame takes to show (the
 // board colour at the top left, the panel colour at the top right), tables
 // included. Prints every run and the median.
-// Usage: bench_first_frame [runs] (default 7).
+// Usage: bench_first_frame [runs] (default 7). Exits 77 (skip) when no X
+// server can be started.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -62,6 +63,10 @@ pid_t StartXvfb(std::string& display) {
         display.append(buffer, std::strcspn(buffer, "\n"));
     }
     close(fds[0]);
+    if (display.empty() && pid > 0) {
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
     return display.empty() ? -1 : pid;
 }
 
@@ -125,19 +130,28 @@ double TimeOneStart(Display* x, const char* program, const std::string& state) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    // A display number can be taken by another server starting at the same
+    // time: a few tries, each on a fresh server.
     std::string display;
-    const pid_t xvfb = StartXvfb(display);
-    if (xvfb < 0) {
-        std::fprintf(stderr, "no X server: is Xvfb installed?\n");
+    pid_t xvfb = -1;
+    Display* x = nullptr;
+    for (int attempt = 0; attempt < 3 && x == nullptr; ++attempt) {
+        display.clear();
+        xvfb = StartXvfb(display);
+        if (xvfb < 0) {
+            std::fprintf(stderr, "SKIP: Xvfb could not start\n");
+            return 77;
+        }
+        x = XOpenDisplay(display.c_str());
+        if (x == nullptr) {
+            std::fprintf(stderr, "cannot open %s\n", display.c_str());
+            EndGroup(xvfb, SIGTERM);
+        }
+    }
+    if (x == nullptr) {
         return 1;
     }
     setenv("DISPLAY", display.c_str(), 1);
-    Display* x = XOpenDisplay(display.c_str());
-    if (x == nullptr) {
-        std::fprintf(stderr, "cannot open %s\n", display.c_str());
-        EndGroup(xvfb, SIGTERM);
-        return 1;
-    }
     char state[] = "/tmp/nalo-bench-XXXXXX";
     if (mkdtemp(state) == nullptr) {
         return 1;

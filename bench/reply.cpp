@@ -1,11 +1,14 @@
 // Reply benchmark: seeded games of a sturdy black player against the move
 // choice, timing every computed reply (the first random reply excluded) on
 // the real clock, so the search budgets apply as in the game. Prints the
-// median and the maximum time per reply. Argument: the number of games.
+// median and the maximum time per reply. Usage: bench_reply [games]
+// (default 20), or bench_reply --short: one game on a clock that runs a
+// hundred times fast, so that every search budget is a hundredth.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,18 +36,21 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const bool shortRun = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+    const int games = shortRun ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const double speed = shortRun ? 100 : 1;
     platform::SetDisplaySource([](platform::DisplayInfo& info) {
         info = {1920, 1080, 32};
         return true;
     });
-    // Real milliseconds, except that the winner's blinking is skipped.
+    // Real milliseconds (times the speed), except that the winner's blinking
+    // is skipped.
     const auto start = std::chrono::steady_clock::now();
     std::uint32_t skipped = 0;
     platform::SetTickSource([&] {
         if (CurrentColor == 0) skipped += 200;
-        return static_cast<std::uint32_t>(Milliseconds(std::chrono::steady_clock::now() - start)) +
-               skipped;
+        const double elapsed = Milliseconds(std::chrono::steady_clock::now() - start) * speed;
+        return static_cast<std::uint32_t>(elapsed) + skipped;
     });
     int reports = 0;
     platform::SetReportSink([&](const std::string& text) {

@@ -3,8 +3,8 @@
 // thinks) timed on the real clock: per case its replies, total and slowest
 // reply; then the total and a checksum of every recorded line, which must
 // not change while the play stays the same. Arguments: case names (default
-// all); --short plays only the first position case; --replies prints every
-// reply's time.
+// all); --short plays only the first case that the sanitizer build plays
+// too (a cheap one); --replies prints every reply's time.
 #include "tests/engine/choice/same_play.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     std::vector<sameplay::Case> cases;
     for (const auto& c : all) {
         const bool named = std::find(names.begin(), names.end(), c.name) != names.end();
-        if (names.empty() || named) cases.push_back(c);
+        if (shortRun ? c.sanitizer : names.empty() || named) cases.push_back(c);
         if (shortRun && cases.size() == 1) break;
     }
     sameplay::Install();

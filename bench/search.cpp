@@ -2,9 +2,12 @@
 // white's and black's searches of threes and fours) on positions cut from
 // seeded random games, with the depth maxima and budgets of the move
 // choice. Prints the median time per search, the slowest, and the wins.
+// With --short: 20 positions and budgets of 200 ms (white) and 100 ms
+// (black), a run of a second or two.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -69,6 +72,7 @@ Figures Time(const std::vector<LayerRecord>& positions, Root root, std::int64_t 
         const auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
+    if (ms.empty()) return {0, 0, 0, 0};
     std::sort(ms.begin(), ms.end());
     const auto spent = std::count_if(ms.begin(), ms.end(), [&](double t) { return t >= budget; });
     return {ms[ms.size() / 2], ms.back(), wins, static_cast<int>(spent)};
@@ -76,7 +80,16 @@ Figures Time(const std::vector<LayerRecord>& positions, Root root, std::int64_t 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    bool shortRun = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0) {
+            shortRun = true;
+        } else {
+            std::fprintf(stderr, "usage: %s [--short]\n", argv[0]);
+            return 2;
+        }
+    }
     // Every table, as the program builds it at start-up.
     for (const auto& step : startup::Steps()) step.construct();
     static CModify shifts;
@@ -84,9 +97,9 @@ int main() {
     // The move choice's limits for a game past black's fifth stone.
     BMaxDepth = 19;
     RMaxDepth = 15;
-    BTimeLimit = 15000;
-    RTimeLimit = 3000;
-    const std::vector<LayerRecord> positions = MakePositions(120, 7);
+    BTimeLimit = shortRun ? 200 : 15000;
+    RTimeLimit = shortRun ? 100 : 3000;
+    const std::vector<LayerRecord> positions = MakePositions(shortRun ? 20 : 120, 7);
     std::vector<LayerRecord> blackThreats;
     for (const LayerRecord& p : positions) {
         if (p.RGSMax == 10 || p.RGSMax == 11) blackThreats.push_back(p);

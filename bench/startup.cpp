@@ -1,14 +1,19 @@
-// Start-up benchmark: constructs every table object in start-up order and
-// prints the time each took, the total and the peak resident memory.
-// With --digest it also prints, per table, its non-zero count and FNV-1a hash.
+// Start-up benchmark: constructs every table object in start-up order, then
+// the main dialog's CFVirtual member, which fills FArgMax7, and prints the
+// time each took, the total and the peak resident memory. With --digest it
+// also prints, per table, its non-zero count and FNV-1a hash.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/startup_steps.h"
+#include "engine/choice/choice_state.h"
+#include "engine/choice/f_virtual.h"
+#include "platform/seams.h"
 
 namespace {
 
@@ -31,7 +36,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto& steps = startup::Steps();
+    // CFVirtual lays out the board for the screen: a fixed one, so that no
+    // display is opened.
+    platform::SetDisplaySource([](platform::DisplayInfo& info) {
+        info = {1920, 1080, 32};
+        return true;
+    });
+    std::vector<startup::Step> steps = startup::Steps();
+    steps.push_back({"CFVirtual", [] { CFVirtual object; }, {startup::View("FArgMax7", FArgMax7)}});
     double total = 0;
     for (const auto& step : steps) {
         const auto t0 = std::chrono::steady_clock::now();
