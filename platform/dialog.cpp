@@ -81,7 +81,8 @@ bool InitVideo() {
         std::fprintf(stderr, "no window: %s\n", SDL_GetError());
         return false;
     }
-    // Only clicks, keys and window events matter to the game.
+    // Only clicks, keys and window events matter to the game; pointer moves
+    // only while a button is held down (see Capture).
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_MOUSEWHEEL, SDL_IGNORE);
     SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
@@ -138,7 +139,7 @@ INT_PTR CDialogEx::DoModal() {
     created_ = true;
     visible_ = false;
     ended_ = false;
-    captured_ = nullptr;
+    Capture(nullptr);
 
     OnInitDialog();
     if (!ended_ && !visible_) {
@@ -180,7 +181,7 @@ void CDialogEx::Dispatch(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const CPoint point(event.button.x, event.button.y);
                 if (CWnd* child = ChildAt(point)) {
-                    captured_ = child;
+                    Capture(child);
                     const CRect area = child->SurfaceRect();
                     child->OnLButtonDown(MK_LBUTTON, CPoint(point.x - area.left + rect_.left,
                                                             point.y - area.top + rect_.top));
@@ -192,13 +193,23 @@ void CDialogEx::Dispatch(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const CPoint point(event.button.x, event.button.y);
-                if (CWnd* child = std::exchange(captured_, nullptr)) {
+                if (CWnd* child = captured_) {
+                    Capture(nullptr);
                     const CRect area = child->SurfaceRect();
                     child->OnLButtonUp(0, CPoint(point.x - area.left + rect_.left,
                                                  point.y - area.top + rect_.top));
                 } else {
                     OnLButtonUp(0, point);
                 }
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (captured_ != nullptr) {
+                const CRect area = captured_->SurfaceRect();
+                captured_->OnMouseMove(
+                    (event.motion.state & SDL_BUTTON_LMASK) != 0 ? MK_LBUTTON : 0,
+                    CPoint(event.motion.x - area.left + rect_.left,
+                           event.motion.y - area.top + rect_.top));
             }
             break;
         case SDL_KEYDOWN:
@@ -243,6 +254,13 @@ void CDialogEx::Dispatch(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+// The child that holds the left button gets the pointer's moves until it is
+// let go; no moves are queued otherwise.
+void CDialogEx::Capture(CWnd* child) {
+    captured_ = child;
+    SDL_EventState(SDL_MOUSEMOTION, child != nullptr ? SDL_ENABLE : SDL_IGNORE);
 }
 
 void CDialogEx::EndDialog(int result) {

@@ -136,6 +136,8 @@ void CWnd::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {}
 
 void CWnd::OnLButtonUp(UINT /*flags*/, CPoint /*point*/) {}
 
+void CWnd::OnMouseMove(UINT /*flags*/, CPoint /*point*/) {}
+
 BOOL CWnd::OnCommand(UINT /*id*/) { return FALSE; }
 
 BOOL CWnd::CreateChild(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
@@ -189,19 +191,34 @@ void CButton::OnPaint() {
 }
 
 void CButton::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {
-    pushed_ = true;
-    Invalidate(FALSE);
-    UpdateWindow();
+    held_ = true;
+    ShowPushed(true);
+}
+
+// While held, the face goes down when the pointer is on the button and up
+// when it is dragged off, as often as the pointer crosses its edge.
+void CButton::OnMouseMove(UINT /*flags*/, CPoint point) {
+    if (held_) {
+        CRect client;
+        GetClientRect(&client);
+        ShowPushed(client.PtInRect(point) != FALSE);
+    }
 }
 
 void CButton::OnLButtonUp(UINT /*flags*/, CPoint point) {
-    const bool wasPushed = std::exchange(pushed_, false);
-    Invalidate(FALSE);
-    UpdateWindow();
+    const bool wasHeld = std::exchange(held_, false);
+    ShowPushed(false);
     CRect client;
     GetClientRect(&client);
     // A click counts when the button is let go over it, as a push button does.
-    if (wasPushed && client.PtInRect(point) && parent_ != nullptr) {
+    if (wasHeld && client.PtInRect(point) && parent_ != nullptr) {
         parent_->OnCommand(static_cast<UINT>(id_));
+    }
+}
+
+void CButton::ShowPushed(bool pushed) {
+    if (std::exchange(pushed_, pushed) != pushed) {
+        Invalidate(FALSE);
+        UpdateWindow();
     }
 }

@@ -70,6 +70,8 @@ public:
     virtual void OnPaint();
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);
+    // Pointer moves reach only the window that holds the mouse button down.
+    virtual void OnMouseMove(UINT flags, CPoint point);
     // A command from a child or a key; TRUE when handled.
     virtual BOOL OnCommand(UINT id);
 
@@ -114,13 +116,17 @@ class CButton : public CWnd {
 public:
     BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // Owner-drawn buttons draw their face here; the state holds ODS_SELECTED
-    // while the left button is held down on them.
+    // while the left button is held down with the pointer on them.
     virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
 
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
 
 private:
-    bool pushed_ = false;
+    void ShowPushed(bool pushed);
+
+    bool held_ = false;    // the left button went down on this button
+    bool pushed_ = false;  // held, and the pointer is on it
 };

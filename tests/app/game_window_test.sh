@@ -1,7 +1,8 @@
 #!/bin/bash
 # The whole game in a real window on a private X server: the first frame,
 # black's stone on the centre and white's answer beside it, the record file,
-# the exit button, Esc, Enter and Alt+F4, and the warning on a 16-bit display.
+# a held button dragged off and back, the exit button, Esc, Enter and Alt+F4,
+# and the warning on a 16-bit display.
 # Usage: game_window_test.sh <nalo>. Exits 77 (skip) only when no X server
 # can be started.
 set -u
@@ -82,6 +83,19 @@ record=$(od -An -v -tx1 "$XDG_STATE_HOME/nalo/RVX.txt" | tr -s ' \n' ' ')
 [ "$record" = " 10 00 00 00 07 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 " ] ||
     fail "record file:$record"
 [ "$(stat -c %a "$XDG_STATE_HOME/nalo")" = 700 ] || fail "record directory not private"
+
+# A held button shows its pushed frame only while the pointer is on it; let
+# go off it, it does nothing.
+xdotool mousemove 1481 945 mousedown 1
+until_pixel 1423 928 105,105,105 5
+xdotool mousemove 1481 1000
+until_pixel 1423 928 255,255,255 5
+xdotool mousemove 1530 960
+until_pixel 1423 928 105,105,105 5
+xdotool mousemove 1600 945 mouseup 1
+until_pixel 1423 928 255,255,255 5
+sleep 0.3
+kill -0 "$app_pid" 2>/dev/null || fail "let go off the exit button, the program ended"
 
 # The exit button ends the program.
 xdotool mousemove 1481 945 click 1
