@@ -2,6 +2,7 @@
 // set-up, the paint, one turn per accepted click, and the three buttons.
 #include "app/nalo_dlg.h"
 
+#include "app/app_icon.h"
 #include "app/draw_objects.h"
 #include "app/image.h"
 #include "engine/choice/choice_state.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr UINT kIconResource = 128;
-
 int Trunc(double value) { return static_cast<int>(value); }
 
 }  // namespace
@@ -22,7 +21,7 @@ int Trunc(double value) { return static_cast<int>(value); }
 // a new game; the 5-point defence table is filled once more.
 CNaloDlg::CNaloDlg() : CDialogEx(IDD_NALO_DIALOG) {
     CWinApp* app = AfxGetApp();
-    m_hIcon = app != nullptr ? app->LoadIcon(kIconResource) : nullptr;
+    m_hIcon = app != nullptr ? app->LoadIcon(IDR_MAINFRAME) : nullptr;
 }
 
 BOOL CNaloDlg::OnInitDialog() {
@@ -59,7 +58,8 @@ void CNaloDlg::CreateButtons() {
 
 void CNaloDlg::OnPaint() {
     if (IsIconic()) {
-        // There is no icon to draw on this desktop: the paint only validates.
+        // A minimised window is not drawn on this desktop: the task bar shows
+        // the icon. The paint only validates.
         CPaintDC dc(this);
         return;
     }

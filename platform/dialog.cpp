@@ -140,6 +140,7 @@ INT_PTR CDialogEx::DoModal() {
     visible_ = false;
     ended_ = false;
     Capture(nullptr);
+    ShowIcon();
 
     OnInitDialog();
     if (!ended_ && !visible_) {

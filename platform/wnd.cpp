@@ -104,7 +104,22 @@ BOOL CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
 }
 
 HICON CWnd::SetIcon(HICON icon, BOOL big) {
-    return std::exchange(big ? bigIcon_ : smallIcon_, icon);
+    HICON previous = std::exchange(big ? bigIcon_ : smallIcon_, icon);
+    ShowIcon();
+    return previous;
+}
+
+void CWnd::ShowIcon() {
+    const HICON icon = bigIcon_ != nullptr ? bigIcon_ : smallIcon_;
+    if (system_ == nullptr || icon == nullptr || icon->size <= 0) {
+        return;
+    }
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->argb.data(), icon->size, icon->size, 32, icon->size * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (image != nullptr) {
+        SDL_SetWindowIcon(system_, image);  // the window keeps a copy
+        SDL_FreeSurface(image);
+    }
 }
 
 CRect CWnd::SurfaceRect() const {

@@ -8,11 +8,10 @@
 
 #include "platform/cstring.h"
 #include "platform/dc.h"
+#include "platform/icon.h"
 #include "platform/rect.h"
 
 struct SDL_Window;
-struct HICON__;
-using HICON = HICON__*;
 using HCURSOR = HICON;
 
 constexpr int SW_HIDE = 0;
@@ -51,7 +50,7 @@ public:
     void GetClientRect(LPRECT rect) const;
     BOOL MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     BOOL MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
-    // Icons are not shown here; the handle is only kept.
+    // The desktop shows one icon per window: the big one, else the small one.
     HICON SetIcon(HICON icon, BOOL big);
     void GetWindowTextW(CString& text) const { text = text_; }
     int GetDlgCtrlID() const { return id_; }
@@ -76,6 +75,8 @@ public:
     virtual BOOL OnCommand(UINT id);
 
 protected:
+    // Hands the icon to the desktop's window, once there is one.
+    void ShowIcon();
     BOOL CreateChild(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void DestroyChildren();
 
