@@ -10,6 +10,7 @@
 #include "platform/event_pump.h"
 #include "platform/screen_surface.h"
 #include "platform/system.h"
+#include "platform/x11_window.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ std::uint64_t NowMs() {
 }
 
 // Copies changed surface pixels into the window. Both sides are 32-bit XRGB,
-// so the blit is a plain copy of rows.
+// so the blit is a plain copy of rows. The dialog's window is mapped with its
+// first frame: when that frame is presented, or when the first paint ends.
 class WindowPresenter {
 public:
     explicit WindowPresenter(SDL_Window* window) : window_(window) {}
@@ -37,10 +39,31 @@ public:
     WindowPresenter(const WindowPresenter&) = delete;
     WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-    void Present(const RECT& r) {
-        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
+    // `shown`: whether the dialog wants its window on the screen.
+    void Present(const RECT& r, bool shown) {
+        if (!Mapped()) {
+            if (shown) {
+                MapWithFirstFrame();
+            }
             return;
         }
+        Copy(r);
+    }
+
+    void MapWithFirstFrame() {
+        if (Mapped()) {
+            return;
+        }
+        cairo_surface_t* surface = platform::ScreenSurface();
+        platform::MapWithFrame(window_, surface);
+        Copy(RECT{0, 0, cairo_image_surface_get_width(surface),
+                  cairo_image_surface_get_height(surface)});
+    }
+
+private:
+    bool Mapped() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+
+    void Copy(const RECT& r) {
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         cairo_surface_t* surface = platform::ScreenSurface();
         cairo_surface_flush(surface);
@@ -131,8 +154,10 @@ INT_PTR CDialogEx::DoModal() {
     if (platform::ScreenWidth() != width || platform::ScreenHeight() != height) {
         platform::ResizeScreenSurface(width, height);
     }
+    platform::GiveOwnTaskBarEntry(window);
     WindowPresenter presenter(window);
-    platform::SetPresenter([&presenter](const RECT& r) { presenter.Present(r); });
+    platform::SetPresenter(
+        [this, &presenter](const RECT& r) { presenter.Present(r, IsWindowVisible() != FALSE); });
     system_ = window;
     gModalWindow = window;
     rect_ = CRect(0, 0, width, height);
@@ -157,6 +182,9 @@ INT_PTR CDialogEx::DoModal() {
         // Paints wait until every queued input has been handled.
         if (NeedsPaint()) {
             PaintPending();
+            if (IsWindowVisible()) {
+                presenter.MapWithFirstFrame();  // even when the paint drew nothing
+            }
             continue;
         }
         // Not SDL_WaitEvent: on X11 it may leave a message on its way to the
@@ -241,6 +269,10 @@ void CDialogEx::Dispatch(const SDL_Event& event) {
                     OnCommand(IDCANCEL);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                    // From now on the window shows what the paint draws.
+                    platform::DropFrameBackground(system_);
+                    Invalidate(TRUE);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESTORED:
                     Invalidate(TRUE);

@@ -20,11 +20,11 @@ BOOL CWnd::ShowWindow(int command) {
     const BOOL was = IsWindowVisible();
     const bool show = command != SW_HIDE;
     if (system_ != nullptr) {
-        if (show) {
-            SDL_ShowWindow(system_);
-            SDL_RaiseWindow(system_);
-        } else {
+        // A hidden desktop window is mapped by its dialog with its first frame.
+        if (!show) {
             SDL_HideWindow(system_);
+        } else if ((SDL_GetWindowFlags(system_) & SDL_WINDOW_SHOWN) != 0) {
+            SDL_RaiseWindow(system_);
         }
     }
     visible_ = show;
