@@ -1,9 +1,9 @@
 #!/bin/bash
 # The whole game in a real window on a private X server: the window as the
 # desktop sees it when it maps (its first frame, its own task-bar entry, its
-# icon), black's stone on the centre and white's answer beside it, the record file,
-# a held button dragged off and back, the exit button, Esc, Enter and Alt+F4,
-# and the warning on a 16-bit display.
+# icon), black's stone on the centre and white's answer beside it, the record
+# file, a held button dragged off and back, the exit button, Esc, Enter,
+# Alt+F4 and SIGTERM, and the warning on a 16-bit display.
 # Usage: game_window_test.sh <nalo> <map_probe>. Exits 77 (skip) only when no
 # X server can be started.
 set -u
@@ -122,6 +122,17 @@ for key in Escape Return alt+F4; do
     xdotool mousemove 500 400 key "$key"
     expect_exit 5
 done
+
+# SIGTERM, as a desktop sends it at log-out, ends it at once.
+start_app
+until_pixel 10 10 "$board" 30
+kill -TERM "$app_pid"
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null && fail "still running after SIGTERM"
+app_pid=
 stop_xvfb
 
 # A 16-bit display: the warning on light grey for four seconds, then the end.
