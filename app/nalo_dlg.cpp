@@ -4,6 +4,7 @@
 
 #include "app/app_icon.h"
 #include "app/draw_objects.h"
+#include "app/drawn_game.h"
 #include "app/image.h"
 #include "engine/choice/choice_state.h"
 #include "engine/layer/board_geometry.h"
@@ -77,13 +78,22 @@ void CNaloDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     m_RecordFile.Rewrite(m_RecordBuffer);
+    if (BoardIsFull()) {
+        // Black took the last point: there is no reply to choose. The stone
+        // only goes into the master layer and is tested for five; without
+        // one the game is drawn.
+        if (m_Analyze.GetBestChessPos(&dc) != 0) {
+            ShowDraw(&dc);
+        }
+        return;
+    }
     ThinkFlag = 1;
     if (m_Analyze.GetBestChessPos(&dc) == 0) {
-        return;  // black's five (or a full board): the game is over
+        return;  // black's five: the game is over
     }
     ThinkFlag = 0;
-    // The move choice names an empty point whenever it answers 1 (a full
-    // board ends the game instead), so white's stone always lands here.
+    // The move choice, never asked on a full board, names an empty point
+    // whenever it answers 1, so white's stone always lands here.
     CImage::PlaceSun(this, BestChessPosX, BestChessPosY);
     m_Analyze.GetBestChessPos(&dc);
     CDialogEx::OnLButtonDown(flags, point);
