@@ -2,7 +2,9 @@
 // set-up, the paint, one turn per accepted click, and the three buttons.
 #include "app/nalo_dlg.h"
 
+#include "app/app_icon.h"
 #include "app/draw_objects.h"
+#include "app/drawn_game.h"
 #include "app/image.h"
 #include "engine/choice/choice_state.h"
 #include "engine/layer/board_geometry.h"
@@ -12,8 +14,6 @@
 
 namespace {
 
-constexpr UINT kIconResource = 128;
-
 int Trunc(double value) { return static_cast<int>(value); }
 
 }  // namespace
@@ -22,7 +22,7 @@ int Trunc(double value) { return static_cast<int>(value); }
 // a new game; the 5-point defence table is filled once more.
 CNaloDlg::CNaloDlg() : CDialogEx(IDD_NALO_DIALOG) {
     CWinApp* app = AfxGetApp();
-    m_hIcon = app != nullptr ? app->LoadIcon(kIconResource) : nullptr;
+    m_hIcon = app != nullptr ? app->LoadIcon(IDR_MAINFRAME) : nullptr;
 }
 
 BOOL CNaloDlg::OnInitDialog() {
@@ -59,7 +59,8 @@ void CNaloDlg::CreateButtons() {
 
 void CNaloDlg::OnPaint() {
     if (IsIconic()) {
-        // There is no icon to draw on this desktop: the paint only validates.
+        // A minimised window is not drawn on this desktop: the task bar shows
+        // the icon. The paint only validates.
         CPaintDC dc(this);
         return;
     }
@@ -77,13 +78,22 @@ void CNaloDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     m_RecordFile.Rewrite(m_RecordBuffer);
+    if (BoardIsFull()) {
+        // Black took the last point: there is no reply to choose. The stone
+        // only goes into the master layer and is tested for five; without
+        // one the game is drawn.
+        if (m_Analyze.GetBestChessPos(&dc) != 0) {
+            ShowDraw(&dc);
+        }
+        return;
+    }
     ThinkFlag = 1;
     if (m_Analyze.GetBestChessPos(&dc) == 0) {
-        return;  // black's five (or a full board): the game is over
+        return;  // black's five: the game is over
     }
     ThinkFlag = 0;
-    // The move choice names an empty point whenever it answers 1 (a full
-    // board ends the game instead), so white's stone always lands here.
+    // The move choice, never asked on a full board, names an empty point
+    // whenever it answers 1, so white's stone always lands here.
     CImage::PlaceSun(this, BestChessPosX, BestChessPosY);
     m_Analyze.GetBestChessPos(&dc);
     CDialogEx::OnLButtonDown(flags, point);

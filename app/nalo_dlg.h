@@ -1,7 +1,8 @@
 // CNaloDlg: the program's one window. It holds the engine objects and the
 // record file, turns a left click on the board into a whole turn (black's
-// stone, the record file, white's reply, the test for five after each), and
-// answers the side panel's buttons: new game, restriction, exit.
+// stone, the record file, white's reply, the test for five after each, or
+// the draw when black fills the board), and answers the side panel's
+// buttons: new game, restriction, exit.
 #pragma once
 
 #include "app/mbutton.h"

@@ -10,6 +10,7 @@
 #include "platform/event_pump.h"
 #include "platform/screen_surface.h"
 #include "platform/system.h"
+#include "platform/x11_window.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ std::uint64_t NowMs() {
 }
 
 // Copies changed surface pixels into the window. Both sides are 32-bit XRGB,
-// so the blit is a plain copy of rows.
+// so the blit is a plain copy of rows. The dialog's window is mapped with its
+// first frame: when that frame is presented, or when the first paint ends.
 class WindowPresenter {
 public:
     explicit WindowPresenter(SDL_Window* window) : window_(window) {}
@@ -37,10 +39,31 @@ public:
     WindowPresenter(const WindowPresenter&) = delete;
     WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-    void Present(const RECT& r) {
-        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
+    // `shown`: whether the dialog wants its window on the screen.
+    void Present(const RECT& r, bool shown) {
+        if (!Mapped()) {
+            if (shown) {
+                MapWithFirstFrame();
+            }
             return;
         }
+        Copy(r);
+    }
+
+    void MapWithFirstFrame() {
+        if (Mapped()) {
+            return;
+        }
+        cairo_surface_t* surface = platform::ScreenSurface();
+        platform::MapWithFrame(window_, surface);
+        Copy(RECT{0, 0, cairo_image_surface_get_width(surface),
+                  cairo_image_surface_get_height(surface)});
+    }
+
+private:
+    bool Mapped() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+
+    void Copy(const RECT& r) {
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         cairo_surface_t* surface = platform::ScreenSurface();
         cairo_surface_flush(surface);
@@ -81,7 +104,8 @@ bool InitVideo() {
         std::fprintf(stderr, "no window: %s\n", SDL_GetError());
         return false;
     }
-    // Only clicks, keys and window events matter to the game.
+    // Only clicks, keys and window events matter to the game; pointer moves
+    // only while a button is held down (see Capture).
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_MOUSEWHEEL, SDL_IGNORE);
     SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
@@ -130,15 +154,18 @@ INT_PTR CDialogEx::DoModal() {
     if (platform::ScreenWidth() != width || platform::ScreenHeight() != height) {
         platform::ResizeScreenSurface(width, height);
     }
+    platform::GiveOwnTaskBarEntry(window);
     WindowPresenter presenter(window);
-    platform::SetPresenter([&presenter](const RECT& r) { presenter.Present(r); });
+    platform::SetPresenter(
+        [this, &presenter](const RECT& r) { presenter.Present(r, IsWindowVisible() != FALSE); });
     system_ = window;
     gModalWindow = window;
     rect_ = CRect(0, 0, width, height);
     created_ = true;
     visible_ = false;
     ended_ = false;
-    captured_ = nullptr;
+    Capture(nullptr);
+    ShowIcon();
 
     OnInitDialog();
     if (!ended_ && !visible_) {
@@ -155,6 +182,9 @@ INT_PTR CDialogEx::DoModal() {
         // Paints wait until every queued input has been handled.
         if (NeedsPaint()) {
             PaintPending();
+            if (IsWindowVisible()) {
+                presenter.MapWithFirstFrame();  // even when the paint drew nothing
+            }
             continue;
         }
         // Not SDL_WaitEvent: on X11 it may leave a message on its way to the
@@ -180,7 +210,7 @@ void CDialogEx::Dispatch(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const CPoint point(event.button.x, event.button.y);
                 if (CWnd* child = ChildAt(point)) {
-                    captured_ = child;
+                    Capture(child);
                     const CRect area = child->SurfaceRect();
                     child->OnLButtonDown(MK_LBUTTON, CPoint(point.x - area.left + rect_.left,
                                                             point.y - area.top + rect_.top));
@@ -192,13 +222,23 @@ void CDialogEx::Dispatch(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const CPoint point(event.button.x, event.button.y);
-                if (CWnd* child = std::exchange(captured_, nullptr)) {
+                if (CWnd* child = captured_) {
+                    Capture(nullptr);
                     const CRect area = child->SurfaceRect();
                     child->OnLButtonUp(0, CPoint(point.x - area.left + rect_.left,
                                                  point.y - area.top + rect_.top));
                 } else {
                     OnLButtonUp(0, point);
                 }
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (captured_ != nullptr) {
+                const CRect area = captured_->SurfaceRect();
+                captured_->OnMouseMove(
+                    (event.motion.state & SDL_BUTTON_LMASK) != 0 ? MK_LBUTTON : 0,
+                    CPoint(event.motion.x - area.left + rect_.left,
+                           event.motion.y - area.top + rect_.top));
             }
             break;
         case SDL_KEYDOWN:
@@ -229,6 +269,10 @@ void CDialogEx::Dispatch(const SDL_Event& event) {
                     OnCommand(IDCANCEL);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                    // From now on the window shows what the paint draws.
+                    platform::DropFrameBackground(system_);
+                    Invalidate(TRUE);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESTORED:
                     Invalidate(TRUE);
@@ -243,6 +287,13 @@ void CDialogEx::Dispatch(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+// The child that holds the left button gets the pointer's moves until it is
+// let go; no moves are queued otherwise.
+void CDialogEx::Capture(CWnd* child) {
+    captured_ = child;
+    SDL_EventState(SDL_MOUSEMOTION, child != nullptr ? SDL_ENABLE : SDL_IGNORE);
 }
 
 void CDialogEx::EndDialog(int result) {

@@ -25,8 +25,9 @@ public:
 
 private:
     void Dispatch(const union SDL_Event& event);
+    void Capture(CWnd* child);
 
     bool ended_ = false;
     int result_ = 0;
-    CWnd* captured_ = nullptr;  // the button held down, which gets the release
+    CWnd* captured_ = nullptr;  // the button held down: it gets the moves and the release
 };

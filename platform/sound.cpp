@@ -3,6 +3,7 @@
 #include "platform/sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <numbers>
@@ -31,12 +32,34 @@ AudioState& Audio() {
     return state;
 }
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// Without a sound card ALSA writes its failed configuration to standard
+// error, eight lines at every start. Its error handler is global to the
+// library, which SDL loads under the same name: a silent one is set first,
+// and this handle keeps the library, and so the handler, loaded.
+void SilenceAlsa() {
+    static const bool silenced = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+        if (alsa == nullptr) {
+            return false;
+        }
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto* set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return set != nullptr && set(&IgnoreAlsaError) == 0;
+    }();
+    (void)silenced;
+}
+
 bool OpenAudio() {
     auto& audio = Audio();
     if (audio.tried) {
         return audio.device != 0;
     }
     audio.tried = true;
+    SilenceAlsa();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;

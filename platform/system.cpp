@@ -35,6 +35,10 @@ DWORD MonotonicMilliseconds() {
 }
 
 bool RealDisplay(platform::DisplayInfo& info) {
+    // The screen is asked for before the window opens, so this may be SDL's
+    // first start: as in the dialog, no signal handlers, or SIGTERM and
+    // Ctrl+C would become quit events that a waiting window never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }

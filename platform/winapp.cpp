@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/icon.h"
 #include "platform/sound.h"
 
 namespace {
@@ -20,7 +21,7 @@ CWinApp::~CWinApp() {
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-HICON CWinApp::LoadIcon(UINT /*id*/) const { return nullptr; }
+HICON CWinApp::LoadIcon(UINT id) const { return platform::FindIconResource(id); }
 
 CWinApp* AfxGetApp() { return gApp; }
 

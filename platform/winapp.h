@@ -12,7 +12,7 @@ public:
     virtual ~CWinApp();
 
     virtual BOOL InitInstance();
-    // There are no icon resources here: every icon is the null handle.
+    // An icon the program added to its resources; nullptr for any other id.
     HICON LoadIcon(UINT id) const;
 
     CWnd* m_pMainWnd = nullptr;

@@ -20,11 +20,11 @@ BOOL CWnd::ShowWindow(int command) {
     const BOOL was = IsWindowVisible();
     const bool show = command != SW_HIDE;
     if (system_ != nullptr) {
-        if (show) {
-            SDL_ShowWindow(system_);
-            SDL_RaiseWindow(system_);
-        } else {
+        // A hidden desktop window is mapped by its dialog with its first frame.
+        if (!show) {
             SDL_HideWindow(system_);
+        } else if ((SDL_GetWindowFlags(system_) & SDL_WINDOW_SHOWN) != 0) {
+            SDL_RaiseWindow(system_);
         }
     }
     visible_ = show;
@@ -104,7 +104,22 @@ BOOL CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
 }
 
 HICON CWnd::SetIcon(HICON icon, BOOL big) {
-    return std::exchange(big ? bigIcon_ : smallIcon_, icon);
+    HICON previous = std::exchange(big ? bigIcon_ : smallIcon_, icon);
+    ShowIcon();
+    return previous;
+}
+
+void CWnd::ShowIcon() {
+    const HICON icon = bigIcon_ != nullptr ? bigIcon_ : smallIcon_;
+    if (system_ == nullptr || icon == nullptr || icon->size <= 0) {
+        return;
+    }
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->argb.data(), icon->size, icon->size, 32, icon->size * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (image != nullptr) {
+        SDL_SetWindowIcon(system_, image);  // the window keeps a copy
+        SDL_FreeSurface(image);
+    }
 }
 
 CRect CWnd::SurfaceRect() const {
@@ -135,6 +150,8 @@ void CWnd::OnPaint() { CPaintDC dc(this); }
 void CWnd::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {}
 
 void CWnd::OnLButtonUp(UINT /*flags*/, CPoint /*point*/) {}
+
+void CWnd::OnMouseMove(UINT /*flags*/, CPoint /*point*/) {}
 
 BOOL CWnd::OnCommand(UINT /*id*/) { return FALSE; }
 
@@ -189,19 +206,34 @@ void CButton::OnPaint() {
 }
 
 void CButton::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {
-    pushed_ = true;
-    Invalidate(FALSE);
-    UpdateWindow();
+    held_ = true;
+    ShowPushed(true);
+}
+
+// While held, the face goes down when the pointer is on the button and up
+// when it is dragged off, as often as the pointer crosses its edge.
+void CButton::OnMouseMove(UINT /*flags*/, CPoint point) {
+    if (held_) {
+        CRect client;
+        GetClientRect(&client);
+        ShowPushed(client.PtInRect(point) != FALSE);
+    }
 }
 
 void CButton::OnLButtonUp(UINT /*flags*/, CPoint point) {
-    const bool wasPushed = std::exchange(pushed_, false);
-    Invalidate(FALSE);
-    UpdateWindow();
+    const bool wasHeld = std::exchange(held_, false);
+    ShowPushed(false);
     CRect client;
     GetClientRect(&client);
     // A click counts when the button is let go over it, as a push button does.
-    if (wasPushed && client.PtInRect(point) && parent_ != nullptr) {
+    if (wasHeld && client.PtInRect(point) && parent_ != nullptr) {
         parent_->OnCommand(static_cast<UINT>(id_));
+    }
+}
+
+void CButton::ShowPushed(bool pushed) {
+    if (std::exchange(pushed_, pushed) != pushed) {
+        Invalidate(FALSE);
+        UpdateWindow();
     }
 }

@@ -8,11 +8,10 @@
 
 #include "platform/cstring.h"
 #include "platform/dc.h"
+#include "platform/icon.h"
 #include "platform/rect.h"
 
 struct SDL_Window;
-struct HICON__;
-using HICON = HICON__*;
 using HCURSOR = HICON;
 
 constexpr int SW_HIDE = 0;
@@ -51,7 +50,7 @@ public:
     void GetClientRect(LPRECT rect) const;
     BOOL MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     BOOL MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
-    // Icons are not shown here; the handle is only kept.
+    // The desktop shows one icon per window: the big one, else the small one.
     HICON SetIcon(HICON icon, BOOL big);
     void GetWindowTextW(CString& text) const { text = text_; }
     int GetDlgCtrlID() const { return id_; }
@@ -70,10 +69,14 @@ public:
     virtual void OnPaint();
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);
+    // Pointer moves reach only the window that holds the mouse button down.
+    virtual void OnMouseMove(UINT flags, CPoint point);
     // A command from a child or a key; TRUE when handled.
     virtual BOOL OnCommand(UINT id);
 
 protected:
+    // Hands the icon to the desktop's window, once there is one.
+    void ShowIcon();
     BOOL CreateChild(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void DestroyChildren();
 
@@ -114,13 +117,17 @@ class CButton : public CWnd {
 public:
     BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // Owner-drawn buttons draw their face here; the state holds ODS_SELECTED
-    // while the left button is held down on them.
+    // while the left button is held down with the pointer on them.
     virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
 
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
 
 private:
-    bool pushed_ = false;
+    void ShowPushed(bool pushed);
+
+    bool held_ = false;    // the left button went down on this button
+    bool pushed_ = false;  // held, and the pointer is on it
 };

@@ -1,11 +1,14 @@
 #!/bin/bash
-# The whole game in a real window on a private X server: the first frame,
-# black's stone on the centre and white's answer beside it, the record file,
-# the exit button, Esc, Enter and Alt+F4, and the warning on a 16-bit display.
-# Usage: game_window_test.sh <nalo>. Exits 77 (skip) only when no X server
-# can be started.
+# The whole game in a real window on a private X server: the window as the
+# desktop sees it when it maps (its first frame, its own task-bar entry, its
+# icon), black's stone on the centre and white's answer beside it, the record
+# file, a held button dragged off and back, the exit button, Esc, Enter,
+# Alt+F4 and SIGTERM, and the warning on a 16-bit display.
+# Usage: game_window_test.sh <nalo> <map_probe>. Exits 77 (skip) only when no
+# X server can be started.
 set -u
 nalo=$1
+probe=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 export SDL_AUDIODRIVER=dummy
@@ -46,7 +49,19 @@ start_app() {
 board=200,170,0
 panel=239,235,213
 start_xvfb 1920x1080x24
+# The moment the window maps, the board and the panel are already there; the
+# window is no one's transient and has the program's icon.
+"$probe" 10,10 1919,0 >"$work/map.log" 2>&1 &
+probe_pid=$!
+for _ in $(seq 100); do
+    grep -q '^ready' "$work/map.log" && break
+    sleep 0.05
+done
 start_app
+wait "$probe_pid" || fail "no window mapped: $(cat "$work/map.log")"
+grep -qx "colours $board $panel" "$work/map.log" || fail "mapped showing: $(cat "$work/map.log")"
+grep -qx "transient-for none" "$work/map.log" || fail "mapped as: $(cat "$work/map.log")"
+grep -qx "icon 64x64" "$work/map.log" || fail "mapped with: $(cat "$work/map.log")"
 until_pixel 10 10 "$board" 30
 until_pixel 1919 0 "$panel" 5
 shot first
@@ -83,6 +98,19 @@ record=$(od -An -v -tx1 "$XDG_STATE_HOME/nalo/RVX.txt" | tr -s ' \n' ' ')
     fail "record file:$record"
 [ "$(stat -c %a "$XDG_STATE_HOME/nalo")" = 700 ] || fail "record directory not private"
 
+# A held button shows its pushed frame only while the pointer is on it; let
+# go off it, it does nothing.
+xdotool mousemove 1481 945 mousedown 1
+until_pixel 1423 928 105,105,105 5
+xdotool mousemove 1481 1000
+until_pixel 1423 928 255,255,255 5
+xdotool mousemove 1530 960
+until_pixel 1423 928 105,105,105 5
+xdotool mousemove 1600 945 mouseup 1
+until_pixel 1423 928 255,255,255 5
+sleep 0.3
+kill -0 "$app_pid" 2>/dev/null || fail "let go off the exit button, the program ended"
+
 # The exit button ends the program.
 xdotool mousemove 1481 945 click 1
 expect_exit 5
@@ -94,6 +122,17 @@ for key in Escape Return alt+F4; do
     xdotool mousemove 500 400 key "$key"
     expect_exit 5
 done
+
+# SIGTERM, as a desktop sends it at log-out, ends it at once.
+start_app
+until_pixel 10 10 "$board" 30
+kill -TERM "$app_pid"
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null && fail "still running after SIGTERM"
+app_pid=
 stop_xvfb
 
 # A 16-bit display: the warning on light grey for four seconds, then the end.

@@ -1,6 +1,7 @@
 // One turn of the main dialog, without a display: the click check, black's
 // stone, the record file, white's reply and the test for five after each,
-// the end of a game, and the buttons for a new game and the restriction.
+// the end of a game by a five or a full board, and the buttons for a new
+// game and the restriction.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -201,6 +202,74 @@ TEST_F(Turn, WhitesFiveEndsTheGameAfterItsStoneIsDrawn) {
     const std::vector<std::int32_t> words = RecordWords(Record());
     EXPECT_EQ(std::vector<std::int32_t>(words.end() - 4, words.end()),
               (std::vector<std::int32_t>{0, 14, 0, 0}));
+}
+
+TEST_F(Turn, BlackFillingTheBoardWithoutFiveDrawsTheGame) {
+    // No five anywhere: 113 black stones (X), 112 white (O).
+    // clang-format off
+    const char* const board[15] = {
+        "XXOOXXOOXXOOXXO",
+        "OOXXOOXXOOXXOOX",
+        "XXOOXXOOXXOOXXO",
+        "OOXXOOXXOOXXOOX",
+        "XXOOXXOOXXOOXXO",
+        "OOXXOOXXOOXXOOX",
+        "XXOOXXOOXXOOXXO",
+        "OOXXOOXXOOXXOOX",
+        "XXOOXXOOXXOOXXO",
+        "OOXXOOXXOOXXOOX",
+        "XXOOXXOOXXOOXXO",
+        "OOXXOOXXOOXXOOX",
+        "XXOOXXOOXXOOXXO",
+        "OOXXOOXXOOXXOOX",
+        "XXOOXXOOXXOOXXO",
+    };
+    // clang-format on
+    std::vector<MovePoint> black = {{7, 7}};
+    std::vector<MovePoint> white;
+    for (int Y = 0; Y < 15; ++Y) {
+        for (int X = 0; X < 15; ++X) {
+            if (board[Y][X] == 'O') {
+                white.push_back({X, Y});
+            } else if (X != 7 || Y != 7) {
+                black.push_back({X, Y});
+            }
+        }
+    }
+    ASSERT_EQ(black.size(), 113u);
+    ASSERT_EQ(white.size(), 112u);
+    // Every stone but black's last goes down as turns place them.
+    for (std::size_t i = 0; i < white.size(); ++i) {
+        Setup({black[i], white[i]});
+    }
+    const MovePoint last = black.back();
+    Click(last.X, last.Y);
+
+    EXPECT_EQ(ChessBoard[last.Y][last.X], 1);
+    EXPECT_EQ(Stones(1), 113);
+    EXPECT_EQ(Stones(2), 112);
+    EXPECT_EQ(CurrentColor, 0);
+    EXPECT_EQ(beeps_, 1);
+    // The file holds all of black's stones, the last with its open white pair.
+    const std::vector<std::int32_t> words = RecordWords(Record());
+    ASSERT_EQ(words.size(), 1u + 4 * 113);
+    EXPECT_EQ(std::vector<std::int32_t>(words.end() - 4, words.end()),
+              (std::vector<std::int32_t>{last.X, last.Y, 0, 0}));
+    // "和  棋 !" ends grey where a winner's message stands; no winner's colours.
+    EXPECT_GT(CountColour(1042, 250, 1920, 330, RGB(100, 100, 100)), 50);
+    EXPECT_EQ(CountColour(1042, 250, 1920, 330, RGB(255, 0, 0)), 0);
+    EXPECT_EQ(CountColour(1042, 250, 1920, 330, RGB(0, 0, 255)), 0);
+
+    // Clicks are ignored until a new game; then the centre is taken again.
+    const std::vector<std::int32_t> before = RecordWords(Record());
+    Click(7, 7);
+    Click(last.X, last.Y);
+    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(RecordWords(Record()), before);
+    dialog_->OnCommand(IDC_START);
+    Click(7, 7);
+    EXPECT_EQ(ChessBoard[7][7], 1);
+    EXPECT_EQ(RecordWords(Record()), (std::vector<std::int32_t>{16, 7, 7, 0, 0}));
 }
 
 TEST_F(Turn, TheStartButtonBeginsANewGameAtTheNextPaint) {

@@ -509,6 +509,43 @@ TEST_F(Drawing, ButtonClickIsACommandWhenReleasedOverIt) {
               (std::vector<std::string>{"draw 2 退  出 116x35 selected", "draw 2 退  出 116x35"}));
 }
 
+TEST_F(Drawing, HeldButtonIsDownOnlyWhileThePointerIsOnIt) {
+    Log log;
+    LoggingWindow parent(log);
+    LoggingButton button(log);
+    ASSERT_TRUE(button.Create(L"开  始", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+                              CRect(10, 10, 126, 45), &parent, 1002));
+    button.UpdateWindow();
+    log.lines.clear();
+
+    // Moves without the button held draw nothing.
+    button.OnMouseMove(0, CPoint(5, 5));
+    EXPECT_TRUE(log.lines.empty());
+
+    // Held: up when dragged off (once, however far), down again when back on.
+    button.OnLButtonDown(MK_LBUTTON, CPoint(5, 5));
+    button.OnMouseMove(MK_LBUTTON, CPoint(116, 5));
+    button.OnMouseMove(MK_LBUTTON, CPoint(300, 5));
+    button.OnMouseMove(MK_LBUTTON, CPoint(115, 34));
+    button.OnMouseMove(MK_LBUTTON, CPoint(115, 35));
+    // Let go off the button: no command.
+    button.OnLButtonUp(0, CPoint(115, 35));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "draw 1002 开  始 116x35 selected", "draw 1002 开  始 116x35",
+                             "draw 1002 开  始 116x35 selected", "draw 1002 开  始 116x35"}));
+
+    // Dragged off and back, then let go on it: the click counts.
+    log.lines.clear();
+    button.OnLButtonDown(MK_LBUTTON, CPoint(5, 5));
+    button.OnMouseMove(MK_LBUTTON, CPoint(-1, 5));
+    button.OnMouseMove(MK_LBUTTON, CPoint(0, 5));
+    button.OnLButtonUp(0, CPoint(0, 5));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  "draw 1002 开  始 116x35 selected", "draw 1002 开  始 116x35",
+                  "draw 1002 开  始 116x35 selected", "draw 1002 开  始 116x35", "command 1002"}));
+}
+
 TEST_F(Drawing, ChildContextIsClippedToTheChild) {
     CWnd parent;
     CButton child;

@@ -1,12 +1,15 @@
 #include "platform/sound.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -65,10 +68,37 @@ TEST_F(RealBeep, ToneOfTheStoneReachesTheDevice) {
     EXPECT_NEAR(crossings / 2.0 / seconds, 9472, 9472 * 0.01);
 }
 
-TEST_F(RealBeep, WithoutADeviceIsSilentAndNotFatal) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    EXPECT_EQ(Beep(9472, 50), TRUE);
-    EXPECT_EQ(Beep(9472, 50), TRUE);
+// Runs `body` with standard error going to a file; returns what was written.
+std::string StandardError(const std::function<void()>& body) {
+    const std::string path = testing::TempDir() + "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    close(file);
+    body();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::remove(path.c_str());
+    return text;
+}
+
+// No driver, or ALSA on a machine without a sound card (where there is one,
+// the tone is heard): the beep is not fatal and prints nothing.
+TEST_F(RealBeep, WithoutADeviceIsSilentAndQuiet) {
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        const std::string printed = StandardError([] {
+            EXPECT_EQ(Beep(9472, 50), TRUE);
+            EXPECT_EQ(Beep(9472, 50), TRUE);
+            platform::CloseSound();
+        });
+        EXPECT_EQ(printed, "");
+    }
 }
 
 }  // namespace
