@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
     std::uint64_t checksum = 14695981039346656037ull;
     double total = 0;
-    std::vector<double> all_replies;
+    std::vector<double> allReplies;
     for (const auto& c : cases) {
         const auto start = std::chrono::steady_clock::now();
         const sameplay::Recorder record = sameplay::Play(c);
@@ -57,17 +57,22 @@ int main(int argc, char** argv) {
         std::printf("%-12s %3zu replies %9.3f s  slowest %8.3f s\n", c.name.c_str(),
                     record.seconds.size(), seconds, slowest);
         if (replies) {
-            for (std::size_t i = 0; i < record.seconds.size(); ++i) {
-                std::printf("  %s\t%.4f\n", record.lines[i].c_str(), record.seconds[i]);
+            // Each reply's line, without the error reports that follow it.
+            std::size_t i = 0;
+            for (const std::string& line : record.lines) {
+                if (line.find(" report: ") != std::string::npos || i >= record.seconds.size()) {
+                    continue;
+                }
+                std::printf("  %s\t%.4f\n", line.c_str(), record.seconds[i++]);
             }
         }
-        all_replies.insert(all_replies.end(), record.seconds.begin(), record.seconds.end());
+        allReplies.insert(allReplies.end(), record.seconds.begin(), record.seconds.end());
         std::fflush(stdout);
     }
-    std::sort(all_replies.begin(), all_replies.end());
-    const double median = all_replies.empty() ? 0 : all_replies[all_replies.size() / 2];
+    std::sort(allReplies.begin(), allReplies.end());
+    const double median = allReplies.empty() ? 0 : allReplies[allReplies.size() / 2];
     std::printf("cases %zu, replies %zu, total %.3f s, median reply %.4f s, checksum %016llx\n",
-                cases.size(), all_replies.size(), total, median,
+                cases.size(), allReplies.size(), total, median,
                 static_cast<unsigned long long>(checksum));
     return 0;
 }
