@@ -1,6 +1,7 @@
 // The full placement: a stone into a record, its four lines re-rated from
 // the full line tables for both sides, and every verdict rescanned. The
 // master layer's update is the same walk with black's defence grades.
+#include "engine/layer/dense_tables.h"
 #include "engine/layer/line_rating.h"
 #include "engine/layer/modify.h"
 
@@ -8,6 +9,7 @@ std::int32_t DiagShift11[21];
 std::int32_t DiagShift13[21];
 
 CModify::CModify() {
+    layerlines::BuildDenseTables();
     // A line of L points is cut 2 (L - 11) bits up for its last 11-point
     // window and 2 (L - 13) bits for its last 13-point window.
     for (int k = 0; k <= 20; ++k) {
@@ -77,20 +79,25 @@ int PlaceAndRateFull(LayerRecord& r, int X, int Y, int stone, CellGrid* defence)
         RateDefenceLine(*defence, column, 1, r.ColCode[X], 4);
     }
 
+    // From here on a five leaves both sides' verdicts behind the re-rated
+    // row and column.
     if (d <= 20) {
         if (const int five = RateDiagonalFull(r, DiagonalSpan(d), 2, d, r.DiagCode[d], defence)) {
+            MarkStale(r, kStaleWhite | kStaleBlack);
             return five;
         }
     }
     if (e <= 20) {
         if (const int five =
                 RateDiagonalFull(r, AntiDiagonalSpan(e), 3, e, r.AntiCode[e], defence)) {
+            MarkStale(r, kStaleWhite | kStaleBlack);
             return five;
         }
     }
 
     Rescan(WhiteOf(r));
     Rescan(BlackOf(r));
+    MarkStale(r, 0);
     return 0;
 }
 

@@ -10,7 +10,8 @@
 struct LayerRecord {
     std::int32_t RowCode[15];     // row Y at [Y], point X at bits 2X
     std::int32_t ColCode[15];     // column X at [X], point Y at bits 2Y
-    std::int32_t DiagCode[22];    // diagonal Y - X + 10, point at 2 min(X, Y); [21] unused
+    std::int32_t DiagCode[22];    // diagonal Y - X + 10, point at 2 min(X, Y); [21] no line:
+                                  // the sides whose verdicts lag their words
     std::int32_t AntiCode[22];    // anti-diagonal X + Y - 4; [21] unused
     std::int32_t BGS[15][15];     // white's verdict of each point, [Y][X]
     std::int32_t RGS[15][15];     // black's verdict

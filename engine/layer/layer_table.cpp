@@ -20,7 +20,8 @@ void CLayerTableDefine::CopyLayer(const LayerRecord* source, LayerRecord* destin
     std::memcpy(destination->RState, source->RState, sizeof source->RState);
     std::memcpy(destination->RowCode, source->RowCode, sizeof source->RowCode);
     std::memcpy(destination->ColCode, source->ColCode, sizeof source->ColCode);
-    // Entry 21 belongs to no line and stays 0 everywhere.
-    std::memcpy(destination->DiagCode, source->DiagCode, 21 * sizeof(std::int32_t));
-    std::memcpy(destination->AntiCode, source->AntiCode, 21 * sizeof(std::int32_t));
+    // Entry 21 belongs to no line; the diagonal one carries the sides whose
+    // verdicts lag their words.
+    std::memcpy(destination->DiagCode, source->DiagCode, sizeof source->DiagCode);
+    std::memcpy(destination->AntiCode, source->AntiCode, sizeof source->AntiCode);
 }

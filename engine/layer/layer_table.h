@@ -96,7 +96,6 @@ class CLayerTableDefine : public CObject {
 public:
     ~CLayerTableDefine() override = default;
 
-    // Copies every field of `source` into `destination`; entry 21 of the
-    // diagonal codes is 0 in every record, so this equals a whole copy.
+    // Copies every field of `source` into `destination`: a whole copy.
     static void CopyLayer(const LayerRecord* source, LayerRecord* destination);
 };

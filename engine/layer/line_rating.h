@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
+#include "engine/layer/dense_tables.h"
 #include "engine/layer/layer_record.h"
 #include "tables/cell/judge.h"
-#include "tables/cell/score_max.h"
 #include "tables/defence/bds_long.h"
 #include "tables/defence/bds_short.h"
 #include "tables/line/line_rule.h"
@@ -103,42 +106,38 @@ inline bool HoldsFive(Entries e, int length) {
 
 constexpr int Nibble(std::uint64_t entry, int i) { return static_cast<int>(entry >> (4 * i)) & 15; }
 
-// Grade of point i: one window gives nibble i; of two windows each decides
-// the points from its own end up to its centre, and the points between the
-// two centres take the larger grade.
-inline int GradeAt(Entries e, int length, int i) {
-    if (length <= 11 || i <= 5) {
-        return Nibble(e.low, i);
+// The grades of a line's points: one window gives point i its nibble i; of
+// two windows each decides the points from its own end up to its centre,
+// and the points between the two centres take the larger grade.
+inline void LineGrades(Entries e, int length, int (&grades)[15]) {
+    if (length <= 11) {
+        for (int i = 0; i < length; ++i) grades[i] = Nibble(e.low, i);
+        return;
     }
     const int offset = length - 11;
-    if (i >= length - 6) {
-        return Nibble(e.high, i - offset);
+    for (int i = 0; i <= 5; ++i) grades[i] = Nibble(e.low, i);
+    for (int i = 6; i < length - 6; ++i) {
+        const int low = Nibble(e.low, i);
+        const int high = Nibble(e.high, i - offset);
+        grades[i] = low > high ? low : high;  // MaxTable[low][high]
     }
-    return MaxTable[Nibble(e.low, i)][Nibble(e.high, i - offset)];
+    for (int i = length - 6; i < length; ++i) grades[i] = Nibble(e.high, i - offset);
 }
 
-// The word table that replaces the grade of direction `dir` (0 row, 1
-// column, 2 diagonal, 3 anti-diagonal).
-inline const std::int32_t (*SetNibbleOf(int dir))[16] {
-    switch (dir) {
-        case 0:
-            return SetNibble0;
-        case 1:
-            return SetNibble1;
-        case 2:
-            return SetNibble2;
-        default:
-            return SetNibble3;
-    }
+// The cell word with its `dir` grade (0 row, 1 column, 2 diagonal, 3
+// anti-diagonal) replaced, as SetNibble0..3[word][grade] hold it.
+constexpr std::int32_t WithGrade(std::int32_t word, int dir, int grade) {
+    return (word & ~(0xF << (4 * dir))) | (grade << (4 * dir));
 }
 
 // Rewrites the `dir` grade of every point of the line, occupied points too.
 inline void RateLine(CellGrid& words, const LineSpan& s, int dir, Entries e) {
-    const std::int32_t(*setNibble)[16] = SetNibbleOf(dir);
+    int grades[15];
+    LineGrades(e, s.length, grades);
     int x = s.x0;
     int y = s.y0;
     for (int i = 0; i < s.length; ++i, x += s.dx, y += s.dy) {
-        words[y][x] = setNibble[words[y][x]][GradeAt(e, s.length, i)];
+        words[y][x] = WithGrade(words[y][x], dir, grades[i]);
     }
 }
 
@@ -151,7 +150,6 @@ inline void RateDefenceLine(CellGrid& words, const LineSpan& s, int dir, std::in
     static constexpr const std::uint64_t* kBDS[13] = {nullptr, nullptr, nullptr, nullptr, nullptr,
                                                       BDS5,    BDS6,    BDS7,    BDS8,    BDS9,
                                                       BDS10,   BDS11,   BDS12};
-    const std::int32_t(*setNibble)[16] = SetNibbleOf(dir);
     const auto c = static_cast<std::uint32_t>(code);
     std::uint64_t window[3] = {0, 0, 0};
     if (s.length <= 12) {
@@ -168,7 +166,7 @@ inline void RateDefenceLine(CellGrid& words, const LineSpan& s, int dir, std::in
     int y = s.y0;
     for (int i = 0; i < s.length; ++i, x += s.dx, y += s.dy) {
         const int w = i < 6 ? 0 : (i - 6 < last ? i - 6 : last);
-        words[y][x] = setNibble[words[y][x]][Nibble(window[w], i - w)];
+        words[y][x] = WithGrade(words[y][x], dir, Nibble(window[w], i - w));
     }
 }
 
@@ -188,22 +186,64 @@ inline SideOfRecord BlackOf(LayerRecord& r) {
     return {r.RState, r.RGS, r.RGSMax, r.RGSMaxX, r.RGSMaxY};
 }
 
+// ScoreMax[word] through two small tables: a byte of the word (two grades)
+// has a kind, and the verdict hangs on the two bytes' kinds alone.
+inline std::int32_t VerdictOf(std::int32_t word) {
+    return VerdictOfBytes[ByteKind[word & 255]][ByteKind[(word >> 8) & 255]];
+}
+
+// Sides whose verdicts lag their words: a placement that stops at a five
+// leaves the verdicts as they were, behind the words of the lines it had
+// re-rated, until that side is rescanned in whole. Kept in entry 21 of the
+// diagonal codes, which belongs to no line and travels with every copy.
+constexpr std::int32_t kStaleWhite = 1;
+constexpr std::int32_t kStaleBlack = 2;
+inline std::int32_t StaleSides(const LayerRecord& r) { return r.DiagCode[21]; }
+inline void MarkStale(LayerRecord& r, std::int32_t sides) { r.DiagCode[21] = sides; }
+
+// The first point row by row that holds the largest verdict becomes the
+// best point; it keeps its old place when every verdict is 0.
+inline void FindBest(const SideOfRecord& side) {
+    const std::int32_t* v = &side.verdicts[0][0];
+    int i = 0;
+    std::int32_t best = 0;
+#if defined(__SSE2__)
+    // Verdicts are 0..15, so their low 16-bit halves order them.
+    __m128i top = _mm_setzero_si128();
+    for (; i + 4 <= 225; i += 4) {
+        top = _mm_max_epi16(top, _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i)));
+    }
+    top = _mm_max_epi16(top, _mm_srli_si128(top, 8));
+    top = _mm_max_epi16(top, _mm_srli_si128(top, 4));
+    best = _mm_cvtsi128_si32(top) & 0xFFFF;
+#endif
+    for (; i < 225; ++i) best = v[i] > best ? v[i] : best;
+    side.max = best;
+    if (best == 0) return;
+    i = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi32(best);
+    for (; i + 4 <= 225; i += 4) {
+        const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
+        if (const int hit = _mm_movemask_epi8(_mm_cmpeq_epi32(row, wanted))) {
+            i += __builtin_ctz(static_cast<unsigned>(hit)) / 4;
+            break;
+        }
+    }
+#endif
+    while (v[i] != best) ++i;
+    side.maxX = i % 15;
+    side.maxY = i / 15;
+}
+
 // Every verdict from its cell word; the first point row by row that holds
 // the largest becomes the best point, which keeps its old value when every
 // verdict is 0.
 inline void Rescan(const SideOfRecord& side) {
-    side.max = 0;
-    for (int y = 0; y < 15; ++y) {
-        for (int x = 0; x < 15; ++x) {
-            const std::int32_t v = ScoreMax[side.words[y][x]];
-            side.verdicts[y][x] = v;
-            if (v > side.max) {
-                side.max = v;
-                side.maxX = x;
-                side.maxY = y;
-            }
-        }
-    }
+    const std::int32_t* words = &side.words[0][0];
+    std::int32_t* verdicts = &side.verdicts[0][0];
+    for (int i = 0; i < 225; ++i) verdicts[i] = VerdictOf(words[i]);
+    FindBest(side);
 }
 
 // The full placement, with black's defence grades kept in `defence` when

@@ -1,6 +1,9 @@
 // The threat-only placement of the searches: a stone into a record, its
 // lines re-rated from the threat-only tables only where a side's entries
 // changed, the invalid points cleared, and only the touched sides rescanned.
+// It runs for every trial stone of every search, so it reads the compact
+// copies of the tables and rescans a side by its changed points alone.
+#include "engine/layer/dense_tables.h"
 #include "engine/layer/game_state.h"
 #include "engine/layer/line_rating.h"
 #include "engine/layer/modify.h"
@@ -8,44 +11,137 @@
 namespace layerlines {
 namespace {
 
+// One side's entry numbers of a line after the stone, and whether they
+// differ from those before it.
+struct SideEntries {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::uint32_t moved = 0;
+
+    bool HoldsFive(int length) const {
+        return low == kFiveEntry || (length > 11 && high == kFiveEntry);
+    }
+    Entries Values() const { return {EntryPool[low], EntryPool[high]}; }
+};
+
 struct ThreatLine {
     LineSpan span;
-    int dir;
-    int highShift;
-    Windows before;  // cut before the stone went in
+    int dir = 0;
+    int at = 0;  // the stone's point of the line
+    SideEntries white;
+    SideEntries black;
 };
 
-struct Changed {
-    bool white = false;
-    bool black = false;
-};
+// The windows of a line before and after the stone at point `at` of it; a
+// window the stone is not in keeps its entry. Filled in place: the entries
+// are read at once by the five tests.
+[[gnu::always_inline]] inline void LookUpSide(const std::uint16_t* dense, int length,
+                                              Windows before, Windows after, int at,
+                                              SideEntries& e) {
+    if (length <= 11) {
+        e.low = DenseEntry(dense, after.low, length);
+        e.high = 0;
+        e.moved = e.low != DenseEntry(dense, before.low, length);
+        return;
+    }
+    e.low = DenseEntry(dense, after.low, 11);
+    e.high = DenseEntry(dense, after.high, 11);
+    e.moved = (at <= 10 && e.low != DenseEntry(dense, before.low, 11)) ||
+              (at >= length - 11 && e.high != DenseEntry(dense, before.high, 11));
+}
 
-// Five tests of one line (rows and columns test black first, diagonals
-// white first), then each side's re-rating when its entries moved.
-int RateThreatLine(LayerRecord& r, const ThreatLine& line, std::int32_t code, bool blackFirst,
-                   Changed& changed) {
+[[gnu::always_inline]] inline void LookUpLine(const LineSpan& s, int dir, int highShift,
+                                              std::int32_t before, std::int32_t after, int at,
+                                              ThreatLine& line) {
+    const Windows old = CutWindows(before, s.length, highShift);
+    const Windows now = CutWindows(after, s.length, highShift);
+    line.span = s;
+    line.dir = dir;
+    line.at = at;
+    LookUpSide(DenseBGSA, s.length, old, now, at, line.white);
+    LookUpSide(DenseRGSA, s.length, old, now, at, line.black);
+}
+
+// The five tests of a line: rows and columns test black first, diagonals
+// white first. 1 for black's five, 2 for white's, else 0.
+int FiveIn(const ThreatLine& line, bool blackFirst) {
     const int length = line.span.length;
-    const Windows after = CutWindows(code, length, line.highShift);
-    const Entries white = LookUp(kBGSA, after, length);
-    const Entries black = LookUp(kRGSA, after, length);
-    if (blackFirst && HoldsFive(black, length)) {
-        return 1;
-    }
-    if (HoldsFive(white, length)) {
-        return 2;
-    }
-    if (HoldsFive(black, length)) {
-        return 1;
-    }
-    if (white != LookUp(kBGSA, line.before, length)) {
-        RateLine(r.BState, line.span, line.dir, white);
-        changed.white = true;
-    }
-    if (black != LookUp(kRGSA, line.before, length)) {
-        RateLine(r.RState, line.span, line.dir, black);
-        changed.black = true;
-    }
+    if (blackFirst && line.black.HoldsFive(length)) return 1;
+    if (line.white.HoldsFive(length)) return 2;
+    if (line.black.HoldsFive(length)) return 1;
     return 0;
+}
+
+// The best verdict met so far and its point (row by row), among the points
+// whose verdicts a placement read again.
+struct Best {
+    std::int32_t value = 0;
+    int at = 225;
+
+    void Take(std::int32_t v, int i) {
+        if (v > value || (v == value && i < at)) {
+            value = v;
+            at = i;
+        }
+    }
+};
+
+// Re-rates one side's line from its entries. A point whose word changes
+// has its verdict read again at once, except the stone's point, which every
+// line shares: the caller reads it when all lines are done. A line runs row
+// by row, so its first best point is the first met.
+void RateAndRead(const SideOfRecord& side, const ThreatLine& line, Entries e, Best& best) {
+    const LineSpan& s = line.span;
+    const int step = s.dx + 15 * s.dy;
+    const int shift = 4 * line.dir;
+    const std::int32_t keep = ~(0xF << shift);
+    std::int32_t* const words = &side.words[0][0];
+    std::int32_t* const verdicts = &side.verdicts[0][0];
+    const int first = s.y0 * 15 + s.x0;
+    const int stone = first + line.at * step;
+    std::int32_t top = 0;
+    int topAt = 225;
+    int grades[15];
+    LineGrades(e, s.length, grades);
+    int cell = first;
+    for (int i = 0; i < s.length; ++i, cell += step) {
+        const std::int32_t old = words[cell];
+        const std::int32_t word = (old & keep) | (grades[i] << shift);
+        if (word == old) continue;
+        words[cell] = word;
+        if (cell == stone) continue;
+        const std::int32_t v = VerdictOf(word);
+        verdicts[cell] = v;
+        if (v > top) {
+            top = v;
+            topAt = cell;
+        }
+    }
+    best.Take(top, topAt);
+}
+
+// The best point after the changed points' verdicts were read: it moves
+// only when one of them passes it, or when it fell itself (then the board is
+// searched again). The result equals a rescan of every point.
+void UpdateBest(const SideOfRecord& side, Best best) {
+    const std::int32_t* v = &side.verdicts[0][0];
+    const std::int32_t max = side.max;
+    const int oldBest = side.maxY * 15 + side.maxX;
+    const auto place = [&](std::int32_t value, int at) {
+        side.max = value;
+        side.maxX = at % 15;
+        side.maxY = at / 15;
+    };
+    if (best.value > max) {
+        place(best.value, best.at);
+        return;
+    }
+    if (max == 0) return;
+    if (v[oldBest] < max) {
+        FindBest(side);
+        return;
+    }
+    if (best.value == max && best.at < oldBest) place(max, best.at);
 }
 
 // Clears the words of the listed points; true when one of them held a
@@ -60,59 +156,100 @@ bool ClearInvalidPoints(CellGrid& words, const InvalidPointList& list) {
     return cleared;
 }
 
+// White's or black's part of a placement without a five.
+template <bool kWhite>
+void RateSide(LayerRecord& r, const ThreatLine (&lines)[4], int count, int stoneX, int stoneY,
+              const InvalidPointList& list) {
+    const SideOfRecord side = kWhite ? WhiteOf(r) : BlackOf(r);
+    const std::int32_t staleBit = kWhite ? kStaleWhite : kStaleBlack;
+    bool moved = false;
+    for (int k = 0; k < count; ++k)
+        moved = moved || (kWhite ? lines[k].white : lines[k].black).moved;
+    const bool stale = (StaleSides(r) & staleBit) != 0;
+    if (!moved || stale) {
+        for (int k = 0; k < count; ++k) {
+            const SideEntries& e = kWhite ? lines[k].white : lines[k].black;
+            if (e.moved) RateLine(side.words, lines[k].span, lines[k].dir, e.Values());
+        }
+        // A side rescanned only for its listed points, or whose verdicts lag
+        // its words, is read in whole.
+        if (ClearInvalidPoints(side.words, list) || (moved && stale)) {
+            Rescan(side);
+            MarkStale(r, StaleSides(r) & ~staleBit);
+        }
+        return;
+    }
+    // Only the re-rated lines and the listed points changed their words, so
+    // only their verdicts are read again.
+    Best best;
+    for (int k = 0; k < count; ++k) {
+        const SideEntries& e = kWhite ? lines[k].white : lines[k].black;
+        if (e.moved) RateAndRead(side, lines[k], e.Values(), best);
+    }
+    const std::int32_t stoneVerdict = VerdictOf(side.words[stoneY][stoneX]);
+    side.verdicts[stoneY][stoneX] = stoneVerdict;
+    best.Take(stoneVerdict, stoneY * 15 + stoneX);
+    ClearInvalidPoints(side.words, list);
+    bool bestListed = false;
+    for (int i = 0; i < list.Count; ++i) {
+        side.verdicts[list.Y[i]][list.X[i]] = 0;
+        bestListed = bestListed || list.Y[i] * 15 + list.X[i] == best.at;
+    }
+    // A listed point may have been read before it lost its word.
+    if (bestListed) {
+        FindBest(side);
+        return;
+    }
+    UpdateBest(side, best);
+}
+
 }  // namespace
 }  // namespace layerlines
 
 int CModify::PlaceSunAndRateThreats(LayerRecord* pLn, int X, int Y, int stone) {
     using namespace layerlines;
     LayerRecord& r = *pLn;
-    Changed changed;
     const int d = DiagNum[Y][X];
     const int e = AntiNum[Y][X];
-    const ThreatLine row{RowSpan(Y), 0, 8, CutWindows(r.RowCode[Y], 15, 8)};
-    const ThreatLine column{ColumnSpan(X), 1, 8, CutWindows(r.ColCode[X], 15, 8)};
-    ThreatLine diagonal{};
-    ThreatLine antiDiagonal{};
-    if (d <= 20) {
-        const LineSpan s = DiagonalSpan(d);
-        diagonal = {s, 2, DiagShift11[d], CutWindows(r.DiagCode[d], s.length, DiagShift11[d])};
-    }
-    if (e <= 20) {
-        const LineSpan s = AntiDiagonalSpan(e);
-        antiDiagonal = {s, 3, DiagShift11[e], CutWindows(r.AntiCode[e], s.length, DiagShift11[e])};
-    }
+    const std::int32_t rowBefore = r.RowCode[Y];
+    const std::int32_t columnBefore = r.ColCode[X];
+    const std::int32_t diagonalBefore = d <= 20 ? r.DiagCode[d] : 0;
+    const std::int32_t antiBefore = e <= 20 ? r.AntiCode[e] : 0;
     InsertStone(r, X, Y, stone, d, e);
 
-    if (const int five = RateThreatLine(r, row, r.RowCode[Y], true, changed)) {
-        return five;
-    }
-    if (const int five = RateThreatLine(r, column, r.ColCode[X], true, changed)) {
-        return five;
-    }
+    // Every line is looked up and tested for a five in turn before any is
+    // re-rated: the entries hang on the codes alone.
+    ThreatLine lines[4];
+    int count = 0;
+    LookUpLine(RowSpan(Y), 0, 8, rowBefore, r.RowCode[Y], X, lines[count++]);
+    LookUpLine(ColumnSpan(X), 1, 8, columnBefore, r.ColCode[X], Y, lines[count++]);
     if (d <= 20) {
-        if (const int five = RateThreatLine(r, diagonal, r.DiagCode[d], false, changed)) {
-            return five;
-        }
+        LookUpLine(DiagonalSpan(d), 2, DiagShift11[d], diagonalBefore, r.DiagCode[d], X < Y ? X : Y,
+                   lines[count++]);
     }
     if (e <= 20) {
-        if (const int five = RateThreatLine(r, antiDiagonal, r.AntiCode[e], false, changed)) {
+        LookUpLine(AntiDiagonalSpan(e), 3, DiagShift11[e], antiBefore, r.AntiCode[e],
+                   X + Y <= 14 ? Y : 14 - X, lines[count++]);
+    }
+    for (int k = 0; k < count; ++k) {
+        if (const int five = FiveIn(lines[k], k < 2)) {
+            // The lines before it are re-rated, the verdicts left behind them.
+            std::int32_t stale = StaleSides(r);
+            for (int j = 0; j < k; ++j) {
+                if (lines[j].white.moved) {
+                    RateLine(r.BState, lines[j].span, lines[j].dir, lines[j].white.Values());
+                    stale |= kStaleWhite;
+                }
+                if (lines[j].black.moved) {
+                    RateLine(r.RState, lines[j].span, lines[j].dir, lines[j].black.Values());
+                    stale |= kStaleBlack;
+                }
+            }
+            MarkStale(r, stale);
             return five;
         }
     }
-
-    // A listed point that still held a grade would otherwise go on naming
-    // the side's maximum with a word that is now empty.
-    if (ClearInvalidPoints(r.BState, BInvalidList)) {
-        changed.white = true;
-    }
-    if (ClearInvalidPoints(r.RState, RInvalidList)) {
-        changed.black = true;
-    }
-    if (changed.white) {
-        Rescan(WhiteOf(r));
-    }
-    if (changed.black) {
-        Rescan(BlackOf(r));
-    }
+    RateSide<true>(r, lines, count, X, Y, BInvalidList);
+    RateSide<false>(r, lines, count, X, Y, RInvalidList);
     return 0;
 }

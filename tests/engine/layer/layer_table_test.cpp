@@ -35,13 +35,8 @@ TEST(LayerTable, CopyLayerCopiesAllNineHundredEightyIntegers) {
     for (int i = 0; i < 980; ++i) {
         words[i] = static_cast<std::int32_t>(rng());
     }
-    // Entry 21 of the diagonal codes is 0 in every record.
-    source.DiagCode[21] = 0;
-    source.AntiCode[21] = 0;
     LayerRecord destination;
     std::memset(&destination, 0x5A, sizeof destination);
-    destination.DiagCode[21] = 0;
-    destination.AntiCode[21] = 0;
     CLayerTableDefine::CopyLayer(&source, &destination);
     EXPECT_EQ(std::memcmp(&source, &destination, sizeof source), 0);
 }

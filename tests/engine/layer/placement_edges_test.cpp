@@ -10,6 +10,7 @@
 #include "engine/layer/game_state.h"
 #include "engine/layer/sun.h"
 #include "engine/layer/sun_placement.h"
+#include "tables/cell/score_max.h"
 #include "tests/engine/layer/layer_tables.h"
 #include "tests/engine/layer/rated_positions.h"
 #include "tests/engine/layer/scratch_rater.h"
@@ -276,6 +277,53 @@ TEST_F(PlacementEdges, InvalidPointsLoseTheirWordAfterEveryStone) {
     ASSERT_NE(record.RState[2][2], 0);
     CModify::PlaceSunAndRateThreats(&record, 14, 14, 2);
     EXPECT_EQ(record.RState[2][2], 0);
+}
+
+// A five ends the placement after the row was re-rated: white's verdicts lag
+// its words there, and the next stone that moves any of white's lines reads
+// all of white's board again, as a rescan of every point does.
+TEST_F(PlacementEdges, VerdictsBehindAFiveAreReadAgainByTheNextStone) {
+    LayerRecord record = Rated({{7, 3, 2},
+                                {7, 4, 2},
+                                {7, 5, 2},
+                                {7, 6, 2},
+                                {5, 7, 2},
+                                {6, 7, 2},
+                                {2, 10, 2},
+                                {3, 10, 2},
+                                {4, 10, 2},
+                                {1, 1, 1},
+                                {2, 2, 1},
+                                {12, 12, 1},
+                                {13, 1, 1},
+                                {0, 14, 1}});
+    const LayerRecord before = record;
+    EXPECT_EQ(CModify::PlaceSunAndRateThreats(&record, 7, 7, 2), 2);
+    EXPECT_FALSE(SameWords(record, before));  // the row took the stone
+    EXPECT_TRUE(SameVerdicts(record, before));
+    const auto lagging = [](const LayerRecord& r) {
+        int points = 0;
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 15; ++x) points += r.BGS[y][x] != ScoreMax[r.BState[y][x]];
+        }
+        return points;
+    };
+    ASSERT_GT(lagging(record), 0);
+    // Black's stone on white's other three moves white's entries there, far
+    // from the lagging row.
+    LayerRecord next = record;
+    EXPECT_EQ(CModify::PlaceSunAndRateThreats(&next, 5, 10, 1), 0);
+    EXPECT_EQ(lagging(next), 0);
+    std::int32_t best = 0;
+    int at = 0;
+    for (int i = 0; i < 225; ++i) {
+        if (next.BGS[i / 15][i % 15] > best) {
+            best = next.BGS[i / 15][i % 15];
+            at = i;
+        }
+    }
+    EXPECT_EQ(next.BGSMax, best);
+    EXPECT_EQ(next.BGSMaxY * 15 + next.BGSMaxX, at);
 }
 
 TEST_F(PlacementEdges, ThreatOnlyFiveTestsLineByLine) {

@@ -1,0 +1,117 @@
+// Filling the compact copies: every base-3 window of every length is turned
+// into its base-4 code, and its entry looked up in the table and numbered.
+#include "engine/layer/dense_tables.h"
+
+#include <cstdlib>
+#include <unordered_map>
+
+#include "tables/cell/score_max.h"
+#include "tables/line/line_rule.h"
+#include "tables/line/line_tables.h"
+
+namespace layerlines {
+
+std::uint64_t EntryPool[kPoolSize];
+std::uint16_t DenseBGSA[kDenseSize];
+std::uint16_t DenseRGSA[kDenseSize];
+std::uint32_t TernaryLow[4096];
+std::uint32_t TernaryHigh[1024];
+std::uint8_t ByteKind[256];
+std::uint8_t VerdictOfBytes[kByteKinds][kByteKinds];
+
+namespace {
+
+// Kind 0: a grade of 12 or 13 (no line grade); else 1 + 3 * larger grade +
+// number of grades of 10 or more.
+int KindOf(int byte) {
+    const int a = byte & 15;
+    const int b = byte >> 4;
+    if (a == 12 || a == 13 || b == 12 || b == 13) return 0;
+    return 1 + 3 * (a > b ? a : b) + (a >= 10) + (b >= 10);
+}
+
+void FillVerdictKinds() {
+    // Each pair of kinds is read off ScoreMax at one word of those kinds.
+    int example[kByteKinds];
+    for (int& e : example) e = -1;
+    for (int byte = 255; byte >= 0; --byte) {
+        ByteKind[byte] = static_cast<std::uint8_t>(KindOf(byte));
+        example[KindOf(byte)] = byte;
+    }
+    for (int low = 0; low < kByteKinds; ++low) {
+        for (int high = 0; high < kByteKinds; ++high) {
+            // Some kinds have no byte (a grade of 10 or more under a larger
+            // grade below 10); no word reads them.
+            const bool real = example[low] >= 0 && example[high] >= 0;
+            VerdictOfBytes[low][high] =
+                real ? static_cast<std::uint8_t>(ScoreMax[example[low] | example[high] << 8]) : 0;
+        }
+    }
+}
+
+// Base-3 number of `points` base-4 digits of `code`, the first weighing
+// `weight`; kNotTernary when a digit is 3.
+std::uint32_t Ternary(std::uint32_t code, int points, std::uint32_t weight) {
+    std::uint32_t t = 0;
+    for (int i = 0; i < points; ++i, weight *= 3) {
+        const std::uint32_t digit = (code >> (2 * i)) & 3;
+        if (digit == 3) return kNotTernary;
+        t += digit * weight;
+    }
+    return t;
+}
+
+class Numbering {
+public:
+    Numbering() {
+        Number(0);
+        Number(linerule::FiveMarker);
+    }
+
+    std::uint16_t Number(std::uint64_t entry) {
+        const auto [it, added] = numbers_.try_emplace(entry, numbers_.size());
+        if (added) {
+            // The tables hold about 1,400 distinct entries.
+            if (it->second >= kPoolSize) std::abort();
+            EntryPool[it->second] = entry;
+        }
+        return static_cast<std::uint16_t>(it->second);
+    }
+
+private:
+    std::unordered_map<std::uint64_t, std::size_t> numbers_;
+};
+
+void Copy(Numbering& numbering, std::uint16_t* dense, const std::uint64_t* const (&tables)[12]) {
+    for (int n = 5; n <= 11; ++n) {
+        std::uint16_t* out = dense + DenseStart(n);
+        for (std::uint32_t t = 0; t < Pow3(n); ++t) {
+            std::uint32_t code = 0;
+            std::uint32_t rest = t;
+            for (int i = 0; i < n; ++i, rest /= 3) code |= (rest % 3) << (2 * i);
+            out[t] = numbering.Number(tables[n][code]);
+        }
+        out[Pow3(n)] = 0;
+    }
+}
+
+}  // namespace
+
+void BuildDenseTables() {
+    static const bool built = [] {
+        for (std::uint32_t c = 0; c < 4096; ++c) TernaryLow[c] = Ternary(c, 6, 1);
+        for (std::uint32_t c = 0; c < 1024; ++c) TernaryHigh[c] = Ternary(c, 5, Pow3(6));
+        FillVerdictKinds();
+        Numbering numbering;
+        Copy(numbering, DenseBGSA,
+             {nullptr, nullptr, nullptr, nullptr, nullptr, BGSA5, BGSA6, BGSA7, BGSA8, BGSA9,
+              BGSA10, BGSA11});
+        Copy(numbering, DenseRGSA,
+             {nullptr, nullptr, nullptr, nullptr, nullptr, RGSA5, RGSA6, RGSA7, RGSA8, RGSA9,
+              RGSA10, RGSA11});
+        return true;
+    }();
+    (void)built;
+}
+
+}  // namespace layerlines
