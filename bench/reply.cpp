@@ -1,9 +1,12 @@
 // Reply benchmark: seeded games of a sturdy black player against the move
 // choice, timing every computed reply (the first random reply excluded) on
 // the real clock, so the search budgets apply as in the game. Prints the
-// median and the maximum time per reply. Usage: bench_reply [games]
-// (default 20), or bench_reply --short: one game on a clock that runs a
-// hundred times fast, so that every search budget is a hundredth.
+// median, 90th and 99th percentiles and maximum time per reply and how many
+// took over 1 s and over 5 s. Usage: bench_reply [games [first game]]
+// [--list] (default 20 games from game 0; --list prints every reply's time,
+// so that runs over parts of the games can be put together), or
+// bench_reply --short: one game on a clock that runs a hundred times fast,
+// so that every search budget is a hundredth.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -37,7 +40,10 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 
 int main(int argc, char** argv) {
     const bool shortRun = argc > 1 && std::strcmp(argv[1], "--short") == 0;
-    const int games = shortRun ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const bool list = argc > 1 && std::strcmp(argv[argc - 1], "--list") == 0;
+    const int numbers = argc - 1 - (list ? 1 : 0);
+    const int games = shortRun ? 1 : numbers >= 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int firstGame = !shortRun && numbers >= 2 ? std::max(0, std::atoi(argv[2])) : 0;
     const double speed = shortRun ? 100 : 1;
     platform::SetDisplaySource([](platform::DisplayInfo& info) {
         info = {1920, 1080, 32};
@@ -67,7 +73,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> times;
     int whiteWins = 0;
-    for (int game = 0; game < games; ++game) {
+    for (int game = firstGame; game < firstGame + games; ++game) {
         seededplay::SturdyBlack<Point> black(1000 + 7 * game);
         CSun::NewGame();
         while (CurrentColor != 0) {
@@ -91,11 +97,22 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (list) {
+        for (const double t : times) std::printf("reply %.3f ms\n", t);
+    }
     std::sort(times.begin(), times.end());
-    const double median = times.empty() ? 0 : times[times.size() / 2];
-    const double maximum = times.empty() ? 0 : times.back();
+    const auto percentile = [&](double p) {
+        return times.empty() ? 0 : times[static_cast<std::size_t>(p * (times.size() - 1))];
+    };
+    const auto over = [&](double ms) {
+        return times.end() - std::upper_bound(times.begin(), times.end(), ms);
+    };
     std::printf("games %d, white wins %d, computed replies %zu, error reports %d\n", games,
                 whiteWins, times.size(), reports);
-    std::printf("reply time: median %.2f ms, max %.1f ms\n", median, maximum);
+    std::printf(
+        "reply time: median %.2f ms, 90th %.1f ms, 99th %.1f ms, max %.1f ms; over 1 s: %td, "
+        "over 5 s: %td\n",
+        percentile(0.5), percentile(0.9), percentile(0.99), times.empty() ? 0 : times.back(),
+        over(1000), over(5000));
     return 0;
 }
