@@ -42,12 +42,7 @@ void BusyWait(DWORD* t, DWORD step) {
 
 }  // namespace
 
-int CAnalyze::ShowWinner(CDC* dc, int w) {
-    if (w != 1 && w != 2) {
-        return 1;
-    }
-    const wchar_t* text = w == 1 ? L"黑方胜 !" : L"白方胜 !";
-    const COLORREF second = w == 1 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+void BlinkGameOver(CDC* dc, const wchar_t* text, COLORREF last) {
     const BoardGeometry& g = EngineGeometry;
     CurrentColor = 0;
     DWORD t = GetTickCount();
@@ -58,10 +53,17 @@ int CAnalyze::ShowWinner(CDC* dc, int w) {
         }
         BusyWait(&t, kBlinkStep);
         if (dc != nullptr) {
-            DrawPanelText(dc, WinTextFont, second, g.PanelCenterX - 60, g.ScreenCY / 4, text);
+            DrawPanelText(dc, WinTextFont, last, g.PanelCenterX - 60, g.ScreenCY / 4, text);
         }
         BusyWait(&t, kBlinkStep);
     }
+}
+
+int CAnalyze::ShowWinner(CDC* dc, int w) {
+    if (w != 1 && w != 2) {
+        return 1;
+    }
+    BlinkGameOver(dc, w == 1 ? L"黑方胜 !" : L"白方胜 !", w == 1 ? RGB(255, 0, 0) : RGB(0, 0, 255));
     return 0;
 }
 
