@@ -64,11 +64,13 @@ std::uint32_t Ternary(std::uint32_t code, int points, std::uint32_t weight) {
 class Numbering {
 public:
     Numbering() {
-        Number(0);
+        numbers_.emplace(0, 0);
+        EntryPool[0] = 0;
         Number(linerule::FiveMarker);
     }
 
     std::uint16_t Number(std::uint64_t entry) {
+        if (entry == 0) return 0;  // most windows hold no threat
         const auto [it, added] = numbers_.try_emplace(entry, numbers_.size());
         if (added) {
             // The tables hold about 1,400 distinct entries.
@@ -82,14 +84,32 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> numbers_;
 };
 
-void Copy(Numbering& numbering, std::uint16_t* dense, const std::uint64_t* const (&tables)[12]) {
-    for (int n = 5; n <= 11; ++n) {
-        std::uint16_t* out = dense + DenseStart(n);
-        for (std::uint32_t t = 0; t < Pow3(n); ++t) {
+// Base-4 code of every base-3 number of six points: the low six points of a
+// window, and shifted up by twelve bits its next five.
+struct Codes {
+    std::uint32_t ofSix[729];
+
+    Codes() {
+        for (std::uint32_t t = 0; t < 729; ++t) {
             std::uint32_t code = 0;
             std::uint32_t rest = t;
-            for (int i = 0; i < n; ++i, rest /= 3) code |= (rest % 3) << (2 * i);
-            out[t] = numbering.Number(tables[n][code]);
+            for (int i = 0; i < 6; ++i, rest /= 3) code |= (rest % 3) << (2 * i);
+            ofSix[t] = code;
+        }
+    }
+};
+
+void Copy(Numbering& numbering, std::uint16_t* dense, const std::uint64_t* const (&tables)[12]) {
+    static const Codes codes;
+    for (int n = 5; n <= 11; ++n) {
+        std::uint16_t* out = dense + DenseStart(n);
+        const std::uint64_t* table = tables[n];
+        for (std::uint32_t high = 0; high * 729 < Pow3(n); ++high) {
+            const std::uint32_t highCode = codes.ofSix[high] << 12;
+            const std::uint32_t lows = Pow3(n) < 729 ? Pow3(n) : 729;
+            for (std::uint32_t low = 0; low < lows; ++low) {
+                out[high * 729 + low] = numbering.Number(table[highCode | codes.ofSix[low]]);
+            }
         }
         out[Pow3(n)] = 0;
     }
