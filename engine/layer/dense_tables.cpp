@@ -12,8 +12,7 @@
 namespace layerlines {
 
 std::uint64_t EntryPool[kPoolSize];
-std::uint16_t DenseBGSA[kDenseSize];
-std::uint16_t DenseRGSA[kDenseSize];
+std::uint32_t DenseEntries[kDenseSize];
 std::uint32_t TernaryLow[4096];
 std::uint32_t TernaryHigh[1024];
 std::uint8_t ByteKind[256];
@@ -99,19 +98,20 @@ struct Codes {
     }
 };
 
-void Copy(Numbering& numbering, std::uint16_t* dense, const std::uint64_t* const (&tables)[12]) {
+// Numbers the entries of one side's tables into its half of the words.
+void Copy(Numbering& numbering, int shift, const std::uint64_t* const (&tables)[12]) {
     static const Codes codes;
     for (int n = 5; n <= 11; ++n) {
-        std::uint16_t* out = dense + DenseStart(n);
+        std::uint32_t* out = DenseEntries + DenseStart(n);
         const std::uint64_t* table = tables[n];
         for (std::uint32_t high = 0; high * 729 < Pow3(n); ++high) {
             const std::uint32_t highCode = codes.ofSix[high] << 12;
             const std::uint32_t lows = Pow3(n) < 729 ? Pow3(n) : 729;
             for (std::uint32_t low = 0; low < lows; ++low) {
-                out[high * 729 + low] = numbering.Number(table[highCode | codes.ofSix[low]]);
+                const std::uint32_t number = numbering.Number(table[highCode | codes.ofSix[low]]);
+                out[high * 729 + low] |= number << shift;
             }
         }
-        out[Pow3(n)] = 0;
     }
 }
 
@@ -123,10 +123,10 @@ void BuildDenseTables() {
         for (std::uint32_t c = 0; c < 1024; ++c) TernaryHigh[c] = Ternary(c, 5, Pow3(6));
         FillVerdictKinds();
         Numbering numbering;
-        Copy(numbering, DenseBGSA,
+        Copy(numbering, 0,
              {nullptr, nullptr, nullptr, nullptr, nullptr, BGSA5, BGSA6, BGSA7, BGSA8, BGSA9,
               BGSA10, BGSA11});
-        Copy(numbering, DenseRGSA,
+        Copy(numbering, 16,
              {nullptr, nullptr, nullptr, nullptr, nullptr, RGSA5, RGSA6, RGSA7, RGSA8, RGSA9,
               RGSA10, RGSA11});
         return true;

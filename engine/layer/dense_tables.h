@@ -42,9 +42,11 @@ constexpr int kPoolSize = 4096;
 constexpr std::uint16_t kFiveEntry = 1;
 extern std::uint64_t EntryPool[kPoolSize];
 
-// Entry numbers of every window of side B (white) and side R (black).
-extern std::uint16_t DenseBGSA[kDenseSize];
-extern std::uint16_t DenseRGSA[kDenseSize];
+// Entry numbers of every window, both sides in one word, so that one read
+// brings both: side B (white) in the low half, side R (black) in the high.
+extern std::uint32_t DenseEntries[kDenseSize];
+constexpr std::uint32_t WhiteEntry(std::uint32_t pair) { return pair & 0xFFFF; }
+constexpr std::uint32_t BlackEntry(std::uint32_t pair) { return pair >> 16; }
 
 // The base-3 number of a window code is the sum of the number of its low six
 // points and that of its next five; a point holding code 3 makes the sum at
@@ -63,12 +65,12 @@ extern std::uint8_t VerdictOfBytes[kByteKinds][kByteKinds];
 // Fills the copies from the tables, once; later calls do nothing.
 void BuildDenseTables();
 
-// The entry number of the window `code` of n points (5..11).
-inline std::uint16_t DenseEntry(const std::uint16_t* dense, std::uint32_t code, int n) {
+// Both sides' entry numbers of the window `code` of n points (5..11).
+inline std::uint32_t DenseEntry(std::uint32_t code, int n) {
     const DenseLength& l = kDenseLengths[n];
     std::uint32_t t = TernaryLow[code & 0xFFF] + TernaryHigh[code >> 12];
     t = t < l.windows ? t : l.windows;
-    return dense[l.start + t];
+    return DenseEntries[l.start + t];
 }
 
 }  // namespace layerlines

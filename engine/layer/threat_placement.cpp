@@ -12,7 +12,7 @@ namespace layerlines {
 namespace {
 
 // One side's entry numbers of a line after the stone, and whether they
-// differ from those before it.
+// differ from those before it (non-zero when they do).
 struct SideEntries {
     std::uint32_t low = 0;
     std::uint32_t high = 0;
@@ -33,33 +33,30 @@ struct ThreatLine {
 };
 
 // The windows of a line before and after the stone at point `at` of it; a
-// window the stone is not in keeps its entry. Filled in place: the entries
-// are read at once by the five tests.
-[[gnu::always_inline]] inline void LookUpSide(const std::uint16_t* dense, int length,
-                                              Windows before, Windows after, int at,
-                                              SideEntries& e) {
-    if (length <= 11) {
-        e.low = DenseEntry(dense, after.low, length);
-        e.high = 0;
-        e.moved = e.low != DenseEntry(dense, before.low, length);
-        return;
-    }
-    e.low = DenseEntry(dense, after.low, 11);
-    e.high = DenseEntry(dense, after.high, 11);
-    e.moved = (at <= 10 && e.low != DenseEntry(dense, before.low, 11)) ||
-              (at >= length - 11 && e.high != DenseEntry(dense, before.high, 11));
-}
-
+// window the stone is not in keeps its entries. Filled in place: the
+// entries are read at once by the five tests.
 [[gnu::always_inline]] inline void LookUpLine(const LineSpan& s, int dir, int highShift,
                                               std::int32_t before, std::int32_t after, int at,
                                               ThreatLine& line) {
-    const Windows old = CutWindows(before, s.length, highShift);
-    const Windows now = CutWindows(after, s.length, highShift);
+    const int length = s.length;
+    const Windows old = CutWindows(before, length, highShift);
+    const Windows now = CutWindows(after, length, highShift);
     line.span = s;
     line.dir = dir;
     line.at = at;
-    LookUpSide(DenseBGSA, s.length, old, now, at, line.white);
-    LookUpSide(DenseRGSA, s.length, old, now, at, line.black);
+    if (length <= 11) {
+        const std::uint32_t low = DenseEntry(now.low, length);
+        const std::uint32_t changed = low ^ DenseEntry(old.low, length);
+        line.white = {WhiteEntry(low), 0, WhiteEntry(changed)};
+        line.black = {BlackEntry(low), 0, BlackEntry(changed)};
+        return;
+    }
+    const std::uint32_t low = DenseEntry(now.low, 11);
+    const std::uint32_t high = DenseEntry(now.high, 11);
+    const std::uint32_t changed = (at <= 10 ? low ^ DenseEntry(old.low, 11) : 0) |
+                                  (at >= length - 11 ? high ^ DenseEntry(old.high, 11) : 0);
+    line.white = {WhiteEntry(low), WhiteEntry(high), WhiteEntry(changed)};
+    line.black = {BlackEntry(low), BlackEntry(high), BlackEntry(changed)};
 }
 
 // The five tests of a line: rows and columns test black first, diagonals

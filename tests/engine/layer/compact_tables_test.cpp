@@ -32,8 +32,9 @@ TEST_F(CompactTables, EveryWindowReadsItsTableEntry) {
     for (int n = 5; n <= 11; ++n) {
         int wrong = 0;
         for (std::uint32_t code = 0; code < (1u << (2 * n)); ++code) {
-            wrong += EntryPool[DenseEntry(DenseBGSA, code, n)] != white[n][code];
-            wrong += EntryPool[DenseEntry(DenseRGSA, code, n)] != black[n][code];
+            const std::uint32_t both = DenseEntry(code, n);
+            wrong += EntryPool[WhiteEntry(both)] != white[n][code];
+            wrong += EntryPool[BlackEntry(both)] != black[n][code];
         }
         EXPECT_EQ(wrong, 0) << n << " points";
     }
