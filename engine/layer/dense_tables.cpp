@@ -72,7 +72,7 @@ public:
         if (entry == 0) return 0;  // most windows hold no threat
         const auto [it, added] = numbers_.try_emplace(entry, numbers_.size());
         if (added) {
-            // The tables hold about 1,400 distinct entries.
+            // Each side's tables hold 1,380 distinct entries.
             if (it->second >= kPoolSize) std::abort();
             EntryPool[it->second] = entry;
         }

@@ -1,9 +1,10 @@
 // Compact copies of the threat-only line tables and of the verdict table,
-// for the threat placement of the searches. A window is indexed by its base-3 number instead of its
-// base-4 code, and holds the number of its entry in a pool of the distinct
-// entries (about 1,400): a side's 11-point table shrinks from 32 MiB read at
-// random to 354 KiB, and two windows hold the same entry exactly when they
-// hold the same number. Filled once, from the tables themselves.
+// for the threat placement of the searches. A window is indexed by its
+// base-3 number instead of its base-4 code and holds, for both sides, the
+// number of its entry in a pool of the distinct entries (1,380 per side):
+// the 11-point windows take 708 KiB in place of two 32 MiB tables read at
+// random, and two windows hold the same entry exactly when they hold the
+// same number. Filled once, from the tables themselves.
 #pragma once
 
 #include <cstdint>
