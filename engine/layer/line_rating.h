@@ -246,6 +246,14 @@ inline void Rescan(const SideOfRecord& side) {
     FindBest(side);
 }
 
+// Whether one side's best verdict (white's when `white`) stays below
+// `bound` once the threat placement puts `stone` on (X, Y) of a copy of r,
+// found without making the copy. False also when that placement would take
+// one of its rarer paths (a five, listed points, verdicts that lag their
+// words): the caller then places the stone itself.
+bool ThreatMaxStaysBelow(const LayerRecord& r, int X, int Y, int stone, bool white,
+                         std::int32_t bound);
+
 // The full placement, with black's defence grades kept in `defence` when
 // it is given (the master layer).
 int PlaceAndRateFull(LayerRecord& r, int X, int Y, int stone, CellGrid* defence);

@@ -200,7 +200,116 @@ void RateSide(LayerRecord& r, const ThreatLine (&lines)[4], int count, int stone
     UpdateBest(side, best);
 }
 
+// The four lines through (X, Y) of r looked up after `stone`, with r's
+// codes left as they are. Answers how many there are.
+int LookUpLinesAfter(const LayerRecord& r, int X, int Y, int stone, ThreatLine (&lines)[4]) {
+    const int d = DiagNum[Y][X];
+    const int e = AntiNum[Y][X];
+    const int diagonalAt = X < Y ? X : Y;
+    const int antiAt = X + Y <= 14 ? Y : 14 - X;
+    int count = 0;
+    LookUpLine(RowSpan(Y), 0, 8, r.RowCode[Y], r.RowCode[Y] | stone << (2 * X), X, lines[count++]);
+    LookUpLine(ColumnSpan(X), 1, 8, r.ColCode[X], r.ColCode[X] | stone << (2 * Y), Y,
+               lines[count++]);
+    if (d <= 20) {
+        LookUpLine(DiagonalSpan(d), 2, DiagShift11[d], r.DiagCode[d],
+                   r.DiagCode[d] | stone << (2 * diagonalAt), diagonalAt, lines[count++]);
+    }
+    if (e <= 20) {
+        LookUpLine(AntiDiagonalSpan(e), 3, DiagShift11[e], r.AntiCode[e],
+                   r.AntiCode[e] | stone << (2 * antiAt), antiAt, lines[count++]);
+    }
+    return count;
+}
+
+// How many points hold a verdict of at least `bound`.
+int CountAtLeast(const CellGrid& verdicts, std::int32_t bound) {
+    const std::int32_t* v = &verdicts[0][0];
+    int i = 0;
+    int count = 0;
+#if defined(__SSE2__)
+    // Each lane counts down by one per hit.
+    const __m128i below = _mm_set1_epi32(bound - 1);
+    __m128i lanes = _mm_setzero_si128();
+    for (; i + 4 <= 225; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
+        lanes = _mm_add_epi32(lanes, _mm_cmpgt_epi32(four, below));
+    }
+    lanes = _mm_add_epi32(lanes, _mm_srli_si128(lanes, 8));
+    lanes = _mm_add_epi32(lanes, _mm_srli_si128(lanes, 4));
+    count = -_mm_cvtsi128_si32(lanes);
+#endif
+    for (; i < 225; ++i) count += v[i] >= bound ? 1 : 0;
+    return count;
+}
+
 }  // namespace
+
+bool ThreatMaxStaysBelow(const LayerRecord& r, int X, int Y, int stone, bool white,
+                         std::int32_t bound) {
+    // The rarer paths of the placement: a five, listed points, verdicts
+    // that lag their words.
+    if (StaleSides(r) != 0 || BInvalidList.Count != 0 || RInvalidList.Count != 0) return false;
+    ThreatLine lines[4];
+    const int count = LookUpLinesAfter(r, X, Y, stone, lines);
+    for (int k = 0; k < count; ++k) {
+        if (FiveIn(lines[k], k < 2) != 0) return false;
+    }
+    const CellGrid& words = white ? r.BState : r.RState;
+    const CellGrid& verdicts = white ? r.BGS : r.RGS;
+    const std::int32_t max = white ? r.BGSMax : r.RGSMax;
+    const int oldBest = 15 * (white ? r.BGSMaxY : r.RGSMaxY) + (white ? r.BGSMaxX : r.RGSMaxX);
+    const int stoneAt = 15 * Y + X;
+
+    // What RateAndRead would read: the verdicts of the points whose words
+    // change, the stone's point after all its lines. A verdict that reaches
+    // the bound settles the answer at once, whatever the best point does.
+    int highChanged = 0;  // changed points whose verdict was at least the bound
+    std::int32_t top = 0;
+    std::int32_t oldBestNow = verdicts[oldBest / 15][oldBest % 15];
+    std::int32_t stoneWord = words[Y][X];
+    bool moved = false;
+    for (int k = 0; k < count; ++k) {
+        const SideEntries& e = white ? lines[k].white : lines[k].black;
+        if (e.moved == 0) continue;
+        moved = true;
+        const LineSpan& s = lines[k].span;
+        const int step = s.dx + 15 * s.dy;
+        const int shift = 4 * lines[k].dir;
+        const std::int32_t keep = ~(0xF << shift);
+        int grades[15];
+        LineGrades(e.Values(), s.length, grades);
+        int cell = s.y0 * 15 + s.x0;
+        for (int i = 0; i < s.length; ++i, cell += step) {
+            if (cell == stoneAt) {
+                stoneWord = (stoneWord & keep) | (grades[i] << shift);
+                continue;
+            }
+            const std::int32_t old = (&words[0][0])[cell];
+            const std::int32_t word = (old & keep) | (grades[i] << shift);
+            if (word == old) continue;
+            const std::int32_t v = VerdictOf(word);
+            if (v >= bound) return false;
+            highChanged += (&verdicts[0][0])[cell] >= bound ? 1 : 0;
+            top = v > top ? v : top;
+            if (cell == oldBest) oldBestNow = v;
+        }
+    }
+    // A side none of whose lines moved keeps its maximum.
+    if (!moved) return max < bound;
+    const std::int32_t stoneVerdict = VerdictOf(stoneWord);
+    if (stoneVerdict >= bound) return false;
+    highChanged += verdicts[Y][X] >= bound ? 1 : 0;
+    top = stoneVerdict > top ? stoneVerdict : top;
+    if (stoneAt == oldBest) oldBestNow = stoneVerdict;
+    // As UpdateBest: the changed points pass the best, or it holds, or it
+    // fell and the board decides: every point that reached the bound must
+    // have been one of the changed ones.
+    if (top > max) return true;
+    if (max == 0 || oldBestNow >= max) return max < bound;
+    return CountAtLeast(verdicts, bound) == highChanged;
+}
+
 }  // namespace layerlines
 
 int CModify::PlaceSunAndRateThreats(LayerRecord* pLn, int X, int Y, int stone) {

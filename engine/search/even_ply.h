@@ -65,15 +65,9 @@ int EvenPly() {
     using Own = Colour<S>;
     using Foe = Colour<Other(S)>;
 
-    const std::uint32_t path = W::Area() & ((1u << (30 - n)) - 1);
-    bool afterThree = false;
-    if (path == 1u << (28 - n)) {
-        afterThree = true;
-    } else if (path != 1u << (29 - n)) {
-        AfxMessageBox(std::string("C") + Level<I>(n) + "Spy::" + Level<I>(n) + Own::kLetter +
-                      "SpyPosTable()," + W::kLetter + "Area，出错 !");
-        return 0;
-    }
+    const int last = LastThreat<I, S, n>();
+    if (last < 0) return 0;
+    const bool afterThree = last == 1;
 
     const LayerRecord& here = W::Layer(n);
     const LayerRecord& before = W::Layer(n - 1);

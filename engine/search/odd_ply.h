@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/layer/line_rating.h"
 #include "engine/layer/modify.h"
 #include "engine/layer/point_window.h"
 #include "engine/search/ply_steps.h"
@@ -50,6 +51,25 @@ std::uint64_t ThreatCells(const LayerRecord& r, int n, int d, const std::int32_t
     return JPosCells[15 * y + x][d][jpos[PointWindow(r, x, y, d)]];
 }
 
+// The least best verdict with which the attacker, to move, wins.
+template <Side S>
+std::int32_t LeastWin() {
+    return S == Side::B ? BWinLeast : RWinLeast;
+}
+
+// At the last odd ply of a pass the even ply after the defender's answer
+// only asks whether the attacker, to move, wins. True when the answer at
+// (X, Y) plainly leaves the attacker below every winning best verdict: that
+// even ply would end at once, so the answer's record is not made.
+template <Instance I, Side S, int n>
+bool AnswerEndsPass(const LayerRecord& own, int X, int Y) {
+    if constexpr (n + 1 < 24) {
+        if (Words<I>::Depth() >= n + 3) return false;
+    }
+    return layerlines::ThreatMaxStaysBelow(own, X, Y, Colour<Other(S)>::kStone, S == Side::B,
+                                           LeastWin<S>());
+}
+
 template <Instance I, Side S, int n>
 std::string OddPlyName(const char* kind) {
     return Level<I>(n) + Colour<S>::kLetter + kind + "()";
@@ -86,9 +106,16 @@ void OddThree() {
     }
     LayerRecord& next = W::Layer(n + 1);
     for (int q = 0; q < W::Jn(n); ++q) {
-        next = own;
-        CModify::PlaceSunAndRateThreats(&next, CellX(answers, q), CellY(answers, q), Foe::kStone);
+        const int x = CellX(answers, q);
+        const int y = CellY(answers, q);
         W::NotProven() = 1;
+        if (AnswerEndsPass<I, S, n>(own, x, y)) {
+            // The even ply would only have read its path word.
+            LastThreat<I, S, n + 1>();
+            return;
+        }
+        next = own;
+        CModify::PlaceSunAndRateThreats(&next, x, y, Foe::kStone);
         EvenPly<I, S, n + 1>();
         // One answer that holds is enough for the defender.
         if (W::NotProven() == 1) return;
@@ -102,17 +129,28 @@ void OddFour() {
     if (OddPlyOutOfTime<I, S, n>()) return;
     LayerRecord& own = PlayAttackerStone<I, S, n>();
     LayerRecord& next = W::Layer(n + 1);
-    next = own;
 
     const int d = W::Direction(n);
     if (IsDirection(d)) {
         const std::uint64_t five = ThreatCells<I>(own, n, d, Colour<S>::kFourJPos);
-        const int made =
-            CModify::PlaceSunAndRateThreats(&next, CellX(five, 0), CellY(five, 0), Foe::kStone);
+        const int x = CellX(five, 0);
+        const int y = CellY(five, 0);
+        if (AnswerEndsPass<I, S, n>(own, x, y)) {
+            // White's fours-only ply reads nothing more; the other even
+            // plies their path word.
+            if constexpr (I == Instance::M && S == Side::B) {
+                if (SpyKind < 3) return;
+            }
+            LastThreat<I, S, n + 1>();
+            return;
+        }
+        next = own;
+        const int made = CModify::PlaceSunAndRateThreats(&next, x, y, Foe::kStone);
         // The block completes the defender's own five: the defender has won,
         // and the record holds the ratings of the position before the block.
         if (made == Foe::kStone) return;
     } else {
+        next = own;
         AfxMessageBox(" " + OddPlyName<I, S, n>("LS4") + "," + Level<I>(n) + "Direction，出错 !");
     }
     if constexpr (I == Instance::M && S == Side::B) {

@@ -13,6 +13,11 @@
 // to move, wins by force on these two best verdicts.
 extern std::int32_t BWin[16][16];
 extern std::int32_t RWin[16][16];
+// The least best verdict with which white (BWinLeast) or black (RWinLeast)
+// wins in its table against any opponent; 16 when none does. Below it the
+// side cannot win to move, whatever the opponent holds.
+extern std::int32_t BWinLeast;
+extern std::int32_t RWinLeast;
 // [Y1][X1][Y2][X2]: 1 when the two points are one point.
 extern std::int32_t SameCell[15][15][15][15];
 // Stage of the move choice, [RGSMax][BGSMax][RFound][BFound].

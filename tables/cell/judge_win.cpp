@@ -4,6 +4,8 @@
 
 std::int32_t BWin[16][16];
 std::int32_t RWin[16][16];
+std::int32_t BWinLeast;
+std::int32_t RWinLeast;
 
 namespace judge {
 
@@ -26,6 +28,14 @@ void FillWinTables() {
             // Both tables take black's maximum first.
             if (const int white = WinEntry(b, r)) BWin[r][b] = white;
             if (const int black = WinEntry(r, b)) RWin[r][b] = black;
+        }
+    }
+    BWinLeast = 16;
+    RWinLeast = 16;
+    for (int r = 0; r < 16; ++r) {
+        for (int b = 0; b < 16; ++b) {
+            if (BWin[r][b] > 0 && b < BWinLeast) BWinLeast = b;
+            if (RWin[r][b] > 0 && r < RWinLeast) RWinLeast = r;
         }
     }
 }

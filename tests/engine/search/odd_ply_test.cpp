@@ -116,6 +116,9 @@ TEST_F(OddPly, EveryAnswerIsTriedOnAFreshCopyUntilOneHolds) {
          0,
          {{5, 7, 1}}},
     };
+    // Under the limit 4 every answer's record is made; ply 2 finds no
+    // threat of white's to go on with.
+    MDepth = 4;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WhiteAtPly1(RatedFrom(c.diagram), c.x, c.y, true);
@@ -186,8 +189,48 @@ TEST_F(OddPly, FourIsBlockedAtItsFivePointAndGoesOnByTheKindOfSearch) {
 TEST_F(OddPly, FourHasNoWinTestOfTheDefender) {
     // Black's open three would beat a white three, but not a four.
     const Diagram d{0, 0, {"", "", "", "..xooo", "", "", "", "", "", "", "..xxx"}};
+    MDepth = 4;
     WhiteAtPly1(RatedFrom(d), 6, 3, false);
     EXPECT_EQ(NewStones(M1L, M2L), (std::vector<Stone>{{7, 3, 1}}));
+}
+
+// At the last odd ply of a pass the even ply after an answer only tests for
+// the attacker's win: an answer that leaves the attacker no verdict a win
+// can rest on ends the three without its record being made; one that leaves
+// a win is laid out and tested as before.
+TEST_F(OddPly, AtTheLastPlyAnAnswerThatLeavesNoWinIsNotLaidOut) {
+    struct Case {
+        const char* what;
+        Diagram diagram;
+        bool four;
+        std::int32_t notProven;
+        bool laidOut;
+    };
+    const Case cases[] = {
+        {"three, white has nothing else", {0, 0, {"", "", "", "", "", "", "", "......oo"}}, false,
+         1, false},
+        {"three, white's open three elsewhere",
+         {0, 0, {"", "", "", "", "", "", "", "......oo", "", "", "", "", "...ooo"}}, false, 0, true},
+        {"four, white has nothing else", {0, 0, {"", "", "", "", "", "", "", "....xooo"}}, true, 1,
+         false},
+        {"four, white's open three elsewhere",
+         {0, 0, {"", "", "", "", "", "", "", "....xooo", "", "", "", "", "...ooo"}}, true, 0,
+         true},
+    };
+    const LayerRecord sentinel = RatedFrom(Diagram{0, 0, {"o"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int limit : {2, 4}) {
+            SCOPED_TRACE(limit);
+            MDepth = limit;
+            M2L = sentinel;
+            WhiteAtPly1(RatedFrom(c.diagram), 8, 7, !c.four);
+            EXPECT_EQ(MNotProven, c.notProven);
+            // Under the limit 4 ply 2 may search on, so every record is made.
+            const bool made = limit == 4 || c.laidOut;
+            EXPECT_EQ(std::memcmp(&M2L, &sentinel, sizeof M2L) != 0, made);
+        }
+    }
 }
 
 TEST_F(OddPly, BlockThatCompletesTheDefendersFiveEndsTheFour) {

@@ -38,6 +38,9 @@ TEST(WinTables, BlackWinIsTheTransposeOfWhiteWin) {
     EXPECT_EQ(RWin[13][14], 2);  // black's four-three against white's open four
     EXPECT_EQ(RWin[14][15], 0);  // black's open four against white's five
     EXPECT_EQ(RWin[15][15], 4);  // both can make five: the side to move does
+    // Two open threes are the least that wins, for either side.
+    EXPECT_EQ(BWinLeast, 12);
+    EXPECT_EQ(RWinLeast, 12);
 }
 
 TEST(SameCell, OnlyAPointWithItself) {
