@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/layer/defence_points.h"
 #include "engine/layer/layer_table.h"
@@ -123,13 +126,33 @@ constexpr int CellY(std::uint64_t cells, int q) {
 }
 
 // Calls f(X, Y) for every point whose verdict in `verdicts` is v, row by
-// row, until f answers true; answers whether it did.
+// row, until f answers true; answers whether it did. The verdicts are read
+// sixteen at a time, so f must leave them alone (every caller scans a record
+// that its calls only copy from).
 template <class F>
 bool ForEachPointOf(const Grid& verdicts, int v, F f) {
-    for (int y = 0; y < 15; ++y) {
-        for (int x = 0; x < 15; ++x) {
-            if (verdicts[y][x] == v && f(x, y)) return true;
+    const std::int32_t* cells = &verdicts[0][0];
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi32(v);
+    const auto hits = [&](int at) {
+        const auto* p = reinterpret_cast<const __m128i*>(cells + at);
+        const __m128i a = _mm_cmpeq_epi32(_mm_loadu_si128(p), wanted);
+        const __m128i b = _mm_cmpeq_epi32(_mm_loadu_si128(p + 1), wanted);
+        const __m128i c = _mm_cmpeq_epi32(_mm_loadu_si128(p + 2), wanted);
+        const __m128i d = _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), wanted);
+        const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        return static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    };
+    for (; i + 16 <= 225; i += 16) {
+        for (unsigned mask = hits(i); mask != 0; mask &= mask - 1) {
+            const int at = i + __builtin_ctz(mask);
+            if (f(at % 15, at / 15)) return true;
         }
+    }
+#endif
+    for (; i < 225; ++i) {
+        if (cells[i] == v && f(i % 15, i / 15)) return true;
     }
     return false;
 }
