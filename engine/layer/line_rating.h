@@ -254,6 +254,70 @@ inline void Rescan(const SideOfRecord& side) {
 bool ThreatMaxStaysBelow(const LayerRecord& r, int X, int Y, int stone, bool white,
                          std::int32_t bound);
 
+// One side's entry numbers of a line after the stone, and whether they
+// differ from those before it (non-zero when they do).
+struct SideEntries {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::uint32_t moved = 0;
+
+    bool HoldsFive(int length) const {
+        return low == kFiveEntry || (length > 11 && high == kFiveEntry);
+    }
+    Entries Values() const { return {EntryPool[low], EntryPool[high]}; }
+};
+
+struct ThreatLine {
+    LineSpan span;
+    int dir = 0;
+    int at = 0;  // the stone's point of the line
+    SideEntries white;
+    SideEntries black;
+};
+
+// Two threat placements looked at ahead without making their records: a
+// first stone on r, then a second stone after it. For the last odd ply of
+// a search pass, where only the best verdicts after them are asked. It
+// rests on every record's best verdict being the largest of its verdicts,
+// which every placement keeps.
+class StoneLookahead {
+public:
+    // The first stone; false when its placement would take one of its rarer
+    // paths (a five, listed points, verdicts that lag their words).
+    bool Start(const LayerRecord& r, int X, int Y, int stone);
+
+    // Whether one side's best verdict stays below `bound` after the first
+    // stone; false also whenever r's best verdict already reaches it.
+    bool FirstStaysBelow(bool white, std::int32_t bound);
+
+    // The same after the first stone and then `stone` on (X, Y); false also
+    // when that placement would take a rarer path.
+    bool SecondStaysBelow(int X, int Y, int stone, bool white, std::int32_t bound);
+
+private:
+    // One side's points whose verdicts the first placement reads again, with
+    // their new words and verdicts; `mark` tells them at a glance.
+    struct Changes {
+        bool ready = false;
+        int count = 0;
+        std::uint8_t cell[64];
+        std::int32_t word[225];
+        std::int32_t verdict[225];
+        std::uint32_t mark[225] = {};
+    };
+    Changes& SideChanges(bool white);
+    std::int32_t WordAfterFirst(bool white, int cell) const;
+
+    const LayerRecord* r_ = nullptr;
+    int x_ = 0;
+    int y_ = 0;
+    int stone_ = 0;
+    std::uint32_t epoch_ = 0;
+    ThreatLine lines_[4];  // the first stone's lines
+    int count_ = 0;
+    Changes changes_[2];  // black, white
+};
+
 // The full placement, with black's defence grades kept in `defence` when
 // it is given (the master layer).
 int PlaceAndRateFull(LayerRecord& r, int X, int Y, int stone, CellGrid* defence);

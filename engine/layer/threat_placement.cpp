@@ -3,6 +3,9 @@
 // changed, the invalid points cleared, and only the touched sides rescanned.
 // It runs for every trial stone of every search, so it reads the compact
 // copies of the tables and rescans a side by its changed points alone.
+#include <algorithm>
+#include <iterator>
+
 #include "engine/layer/dense_tables.h"
 #include "engine/layer/game_state.h"
 #include "engine/layer/line_rating.h"
@@ -10,27 +13,6 @@
 
 namespace layerlines {
 namespace {
-
-// One side's entry numbers of a line after the stone, and whether they
-// differ from those before it (non-zero when they do).
-struct SideEntries {
-    std::uint32_t low = 0;
-    std::uint32_t high = 0;
-    std::uint32_t moved = 0;
-
-    bool HoldsFive(int length) const {
-        return low == kFiveEntry || (length > 11 && high == kFiveEntry);
-    }
-    Entries Values() const { return {EntryPool[low], EntryPool[high]}; }
-};
-
-struct ThreatLine {
-    LineSpan span;
-    int dir = 0;
-    int at = 0;  // the stone's point of the line
-    SideEntries white;
-    SideEntries black;
-};
 
 // The windows of a line before and after the stone at point `at` of it; a
 // window the stone is not in keeps its entries. Filled in place: the
@@ -200,27 +182,58 @@ void RateSide(LayerRecord& r, const ThreatLine (&lines)[4], int count, int stone
     UpdateBest(side, best);
 }
 
+// A stone already put, in thought, into the codes of r: none when stone is 0.
+struct EarlierStone {
+    int x = 0;
+    int y = 0;
+    int stone = 0;
+};
+
 // The four lines through (X, Y) of r looked up after `stone`, with r's
-// codes left as they are. Answers how many there are.
-int LookUpLinesAfter(const LayerRecord& r, int X, int Y, int stone, ThreatLine (&lines)[4]) {
+// codes left as they are and `earlier` counted as standing. Answers how
+// many lines there are.
+int LookUpLinesAfter(const LayerRecord& r, int X, int Y, int stone, ThreatLine (&lines)[4],
+                     EarlierStone earlier = {}) {
     const int d = DiagNum[Y][X];
     const int e = AntiNum[Y][X];
     const int diagonalAt = X < Y ? X : Y;
     const int antiAt = X + Y <= 14 ? Y : 14 - X;
+    const int ex = earlier.x;
+    const int ey = earlier.y;
+    const int es = earlier.stone;
+    const std::int32_t row = r.RowCode[Y] | (ey == Y ? es << (2 * ex) : 0);
+    const std::int32_t column = r.ColCode[X] | (ex == X ? es << (2 * ey) : 0);
     int count = 0;
-    LookUpLine(RowSpan(Y), 0, 8, r.RowCode[Y], r.RowCode[Y] | stone << (2 * X), X, lines[count++]);
-    LookUpLine(ColumnSpan(X), 1, 8, r.ColCode[X], r.ColCode[X] | stone << (2 * Y), Y,
-               lines[count++]);
+    LookUpLine(RowSpan(Y), 0, 8, row, row | stone << (2 * X), X, lines[count++]);
+    LookUpLine(ColumnSpan(X), 1, 8, column, column | stone << (2 * Y), Y, lines[count++]);
     if (d <= 20) {
-        LookUpLine(DiagonalSpan(d), 2, DiagShift11[d], r.DiagCode[d],
-                   r.DiagCode[d] | stone << (2 * diagonalAt), diagonalAt, lines[count++]);
+        const std::int32_t code =
+            r.DiagCode[d] | (DiagNum[ey][ex] == d ? es << (2 * (ex < ey ? ex : ey)) : 0);
+        LookUpLine(DiagonalSpan(d), 2, DiagShift11[d], code, code | stone << (2 * diagonalAt),
+                   diagonalAt, lines[count++]);
     }
     if (e <= 20) {
-        LookUpLine(AntiDiagonalSpan(e), 3, DiagShift11[e], r.AntiCode[e],
-                   r.AntiCode[e] | stone << (2 * antiAt), antiAt, lines[count++]);
+        const std::int32_t code =
+            r.AntiCode[e] | (AntiNum[ey][ex] == e ? es << (2 * (ex + ey <= 14 ? ey : 14 - ex)) : 0);
+        LookUpLine(AntiDiagonalSpan(e), 3, DiagShift11[e], code, code | stone << (2 * antiAt),
+                   antiAt, lines[count++]);
     }
     return count;
 }
+
+bool HoldsAnyFive(const ThreatLine (&lines)[4], int count) {
+    for (int k = 0; k < count; ++k) {
+        if (FiveIn(lines[k], k < 2) != 0) return true;
+    }
+    return false;
+}
+
+// Board points as a 225-bit set.
+struct PointSet {
+    std::uint64_t bits[4] = {};
+    void Add(int i) { bits[i >> 6] |= std::uint64_t{1} << (i & 63); }
+    bool Has(int i) const { return (bits[i >> 6] >> (i & 63) & 1) != 0; }
+};
 
 // How many points hold a verdict of at least `bound`.
 int CountAtLeast(const CellGrid& verdicts, std::int32_t bound) {
@@ -308,6 +321,128 @@ bool ThreatMaxStaysBelow(const LayerRecord& r, int X, int Y, int stone, bool whi
     if (top > max) return true;
     if (max == 0 || oldBestNow >= max) return max < bound;
     return CountAtLeast(verdicts, bound) == highChanged;
+}
+
+bool StoneLookahead::Start(const LayerRecord& r, int X, int Y, int stone) {
+    if (StaleSides(r) != 0 || BInvalidList.Count != 0 || RInvalidList.Count != 0) return false;
+    count_ = LookUpLinesAfter(r, X, Y, stone, lines_);
+    if (HoldsAnyFive(lines_, count_)) return false;
+    r_ = &r;
+    x_ = X;
+    y_ = Y;
+    stone_ = stone;
+    // A new epoch unmarks every point; at the wrap the marks are cleared.
+    if (++epoch_ == 0) {
+        for (Changes& c : changes_) std::fill(std::begin(c.mark), std::end(c.mark), 0u);
+        epoch_ = 1;
+    }
+    changes_[0].ready = false;
+    changes_[1].ready = false;
+    return true;
+}
+
+StoneLookahead::Changes& StoneLookahead::SideChanges(bool white) {
+    Changes& c = changes_[white ? 1 : 0];
+    if (c.ready) return c;
+    c.ready = true;
+    c.count = 0;
+    const CellGrid& words = white ? r_->BState : r_->RState;
+    const int stoneAt = 15 * y_ + x_;
+    std::int32_t stoneWord = words[y_][x_];
+    bool moved = false;
+    for (int k = 0; k < count_; ++k) {
+        const SideEntries& e = white ? lines_[k].white : lines_[k].black;
+        if (e.moved == 0) continue;
+        moved = true;
+        const LineSpan& s = lines_[k].span;
+        const int step = s.dx + 15 * s.dy;
+        const int shift = 4 * lines_[k].dir;
+        const std::int32_t keep = ~(0xF << shift);
+        int grades[15];
+        LineGrades(e.Values(), s.length, grades);
+        int cell = s.y0 * 15 + s.x0;
+        for (int i = 0; i < s.length; ++i, cell += step) {
+            if (cell == stoneAt) {
+                stoneWord = (stoneWord & keep) | (grades[i] << shift);
+                continue;
+            }
+            const std::int32_t old = (&words[0][0])[cell];
+            const std::int32_t word = (old & keep) | (grades[i] << shift);
+            if (word == old) continue;
+            c.cell[c.count++] = static_cast<std::uint8_t>(cell);
+            c.word[cell] = word;
+            c.verdict[cell] = VerdictOf(word);
+            c.mark[cell] = epoch_;
+        }
+    }
+    // A side none of whose lines moved is left as it was, its stone's point too.
+    if (moved) {
+        c.cell[c.count++] = static_cast<std::uint8_t>(stoneAt);
+        c.word[stoneAt] = stoneWord;
+        c.verdict[stoneAt] = VerdictOf(stoneWord);
+        c.mark[stoneAt] = epoch_;
+    }
+    return c;
+}
+
+std::int32_t StoneLookahead::WordAfterFirst(bool white, int cell) const {
+    const Changes& c = changes_[white ? 1 : 0];
+    if (c.mark[cell] == epoch_) return c.word[cell];
+    return (&(white ? r_->BState : r_->RState)[0][0])[cell];
+}
+
+bool StoneLookahead::FirstStaysBelow(bool white, std::int32_t bound) {
+    if ((white ? r_->BGSMax : r_->RGSMax) >= bound) return false;
+    const Changes& c = SideChanges(white);
+    for (int i = 0; i < c.count; ++i) {
+        if (c.verdict[c.cell[i]] >= bound) return false;
+    }
+    return true;
+}
+
+bool StoneLookahead::SecondStaysBelow(int X, int Y, int stone, bool white, std::int32_t bound) {
+    if ((white ? r_->BGSMax : r_->RGSMax) >= bound) return false;
+    const Changes& first = SideChanges(white);
+    ThreatLine lines[4];
+    const int count = LookUpLinesAfter(*r_, X, Y, stone, lines, {x_, y_, stone_});
+    if (HoldsAnyFive(lines, count)) return false;
+    const int stoneAt = 15 * Y + X;
+    std::int32_t stoneWord = WordAfterFirst(white, stoneAt);
+    bool moved = false;
+    PointSet again;  // the points whose verdicts the second placement reads
+    for (int k = 0; k < count; ++k) {
+        const SideEntries& e = white ? lines[k].white : lines[k].black;
+        if (e.moved == 0) continue;
+        moved = true;
+        const LineSpan& s = lines[k].span;
+        const int step = s.dx + 15 * s.dy;
+        const int shift = 4 * lines[k].dir;
+        const std::int32_t keep = ~(0xF << shift);
+        int grades[15];
+        LineGrades(e.Values(), s.length, grades);
+        int cell = s.y0 * 15 + s.x0;
+        for (int i = 0; i < s.length; ++i, cell += step) {
+            if (cell == stoneAt) {
+                stoneWord = (stoneWord & keep) | (grades[i] << shift);
+                continue;
+            }
+            const std::int32_t old = WordAfterFirst(white, cell);
+            const std::int32_t word = (old & keep) | (grades[i] << shift);
+            if (word == old) continue;
+            if (VerdictOf(word) >= bound) return false;
+            again.Add(cell);
+        }
+    }
+    if (!moved) return FirstStaysBelow(white, bound);
+    if (VerdictOf(stoneWord) >= bound) return false;
+    again.Add(stoneAt);
+    // The first stone's points that the second leaves keep their verdicts;
+    // every other point keeps r's, all below r's best.
+    for (int i = 0; i < first.count; ++i) {
+        const int cell = first.cell[i];
+        if (!again.Has(cell) && first.verdict[cell] >= bound) return false;
+    }
+    return true;
 }
 
 }  // namespace layerlines

@@ -61,13 +61,65 @@ std::int32_t LeastWin() {
 // only asks whether the attacker, to move, wins. True when the answer at
 // (X, Y) plainly leaves the attacker below every winning best verdict: that
 // even ply would end at once, so the answer's record is not made.
+template <Instance I, int n>
+bool IsLastOddPly() {
+    if constexpr (n + 1 < 24) {
+        return Words<I>::Depth() < n + 3;
+    } else {
+        return true;
+    }
+}
+
 template <Instance I, Side S, int n>
 bool AnswerEndsPass(const LayerRecord& own, int X, int Y) {
-    if constexpr (n + 1 < 24) {
-        if (Words<I>::Depth() >= n + 3) return false;
-    }
-    return layerlines::ThreatMaxStaysBelow(own, X, Y, Colour<Other(S)>::kStone, S == Side::B,
+    return IsLastOddPly<I, n>() &&
+           layerlines::ThreatMaxStaysBelow(own, X, Y, Colour<Other(S)>::kStone, S == Side::B,
                                            LeastWin<S>());
+}
+
+inline layerlines::StoneLookahead& Lookahead() {
+    static layerlines::StoneLookahead lookahead;
+    return lookahead;
+}
+
+// The last odd ply looked at ahead, its records unmade: the attacker's
+// stone and the defender's first answer. True when the ply ends there as it
+// would with them made: after a three the defender cannot win first, and
+// the answer leaves the attacker below every winning best verdict. False
+// leaves the ply to be played out, from its start.
+template <Instance I, Side S, int n>
+bool LastPlyEndsUnlaid(bool three) {
+    using W = Words<I>;
+    using Own = Colour<S>;
+    using Foe = Colour<Other(S)>;
+    const LayerRecord& parent = W::Layer(n - 1);
+    const int X = W::PosX(n - 1);
+    const int Y = W::PosY(n - 1);
+    // The look ahead needs both sides below their winning verdicts before the stone.
+    if (parent.*Own::kMax >= LeastWin<S>()) return false;
+    if (three && parent.*Foe::kMax >= LeastWin<Other(S)>()) return false;
+    layerlines::StoneLookahead& ahead = Lookahead();
+    if (!ahead.Start(parent, X, Y, Own::kStone)) return false;
+    if (three && !ahead.FirstStaysBelow(Other(S) == Side::B, LeastWin<Other(S)>())) return false;
+    const int d = W::Direction(n);
+    if (!IsDirection(d)) return false;
+    const std::uint64_t cells = JPosCells[15 * Y + X][d][(
+        three ? Own::kThreeJPos : Own::kFourJPos)[PointWindowWithStone(parent, X, Y, d, Own::kStone)]];
+    const int count = CellCount(cells);
+    if (three && count != 2 && count != 3) return false;
+    if (!ahead.SecondStaysBelow(CellX(cells, 0), CellY(cells, 0), Foe::kStone, S == Side::B,
+                                LeastWin<S>())) {
+        return false;
+    }
+    if (three) W::Jn(n) = count;
+    W::NotProven() = 1;
+    // White's fours-only ply reads nothing more; the other even plies their
+    // path word.
+    if constexpr (I == Instance::M && S == Side::B) {
+        if (!three && SpyKind < 3) return true;
+    }
+    LastThreat<I, S, n + 1>();
+    return true;
 }
 
 template <Instance I, Side S, int n>
@@ -80,6 +132,7 @@ void OddThree() {
     using W = Words<I>;
     using Foe = Colour<Other(S)>;
     if (OddPlyOutOfTime<I, S, n>()) return;
+    if (IsLastOddPly<I, n>() && LastPlyEndsUnlaid<I, S, n>(true)) return;
     LayerRecord& own = PlayAttackerStone<I, S, n>();
     // The defender to move wins first: the three fails unanswered.
     if (WinsToMove<Other(S)>(own)) return;
@@ -127,6 +180,7 @@ void OddFour() {
     using W = Words<I>;
     using Foe = Colour<Other(S)>;
     if (OddPlyOutOfTime<I, S, n>()) return;
+    if (IsLastOddPly<I, n>() && LastPlyEndsUnlaid<I, S, n>(false)) return;
     LayerRecord& own = PlayAttackerStone<I, S, n>();
     LayerRecord& next = W::Layer(n + 1);
 

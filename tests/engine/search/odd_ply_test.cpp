@@ -292,7 +292,9 @@ TEST_F(OddPly, FirstPliesStopOnceTheBudgetIsSpent) {
         {{'T', 'R', 1, true, CT1Spy::T1RLS3}, true},
         {{'T', 'B', 5, false, CT5Spy::T5BLS4}, false},
     };
-    // Each instance and side against its own start and budget.
+    // Each instance and side against its own start and budget; no ply is
+    // the last of its pass, so each one that runs lays out its record.
+    MDepth = TDepth = 24;
     BTimeLimit = 5000;
     RTimeLimit = 3000;
     SpyStartTick = kStart;
