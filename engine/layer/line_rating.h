@@ -290,6 +290,11 @@ public:
     // stone; false also whenever r's best verdict already reaches it.
     bool FirstStaysBelow(bool white, std::int32_t bound);
 
+    // One side's best verdict after the first stone, when it is known
+    // without searching the board: false when r's best point falls below
+    // every changed point.
+    bool FirstMax(bool white, std::int32_t& max);
+
     // The same after the first stone and then `stone` on (X, Y); false also
     // when that placement would take a rarer path.
     bool SecondStaysBelow(int X, int Y, int stone, bool white, std::int32_t bound);

@@ -400,6 +400,23 @@ bool StoneLookahead::FirstStaysBelow(bool white, std::int32_t bound) {
     return true;
 }
 
+bool StoneLookahead::FirstMax(bool white, std::int32_t& max) {
+    const Changes& c = SideChanges(white);
+    const std::int32_t before = white ? r_->BGSMax : r_->RGSMax;
+    const int best = 15 * (white ? r_->BGSMaxY : r_->RGSMaxY) + (white ? r_->BGSMaxX : r_->RGSMaxX);
+    std::int32_t top = 0;
+    for (int i = 0; i < c.count; ++i) {
+        const std::int32_t v = c.verdict[c.cell[i]];
+        top = v > top ? v : top;
+    }
+    // As UpdateBest: a changed point reaches the best, or the best holds.
+    if (top >= before || c.mark[best] != epoch_ || c.verdict[best] >= before) {
+        max = top > before ? top : before;
+        return true;
+    }
+    return false;
+}
+
 bool StoneLookahead::SecondStaysBelow(int X, int Y, int stone, bool white, std::int32_t bound) {
     if ((white ? r_->BGSMax : r_->RGSMax) >= bound) return false;
     const Changes& first = SideChanges(white);

@@ -95,12 +95,17 @@ bool LastPlyEndsUnlaid(bool three) {
     const LayerRecord& parent = W::Layer(n - 1);
     const int X = W::PosX(n - 1);
     const int Y = W::PosY(n - 1);
-    // The look ahead needs both sides below their winning verdicts before the stone.
+    // The answer is looked at only while the attacker had no winning verdict.
     if (parent.*Own::kMax >= LeastWin<S>()) return false;
-    if (three && parent.*Foe::kMax >= LeastWin<Other(S)>()) return false;
     layerlines::StoneLookahead& ahead = Lookahead();
     if (!ahead.Start(parent, X, Y, Own::kStone)) return false;
-    if (three && !ahead.FirstStaysBelow(Other(S) == Side::B, LeastWin<Other(S)>())) return false;
+    if (three) {
+        // The defender, to move after the three, may win first.
+        std::int32_t own = 0;
+        std::int32_t foe = 0;
+        if (!ahead.FirstMax(S == Side::B, own) || !ahead.FirstMax(S != Side::B, foe)) return false;
+        if (Foe::kWin[S == Side::R ? own : foe][S == Side::B ? own : foe] > 0) return true;
+    }
     const int d = W::Direction(n);
     if (!IsDirection(d)) return false;
     const std::uint64_t cells = JPosCells[15 * Y + X][d][(
