@@ -4,6 +4,7 @@
 // that only the win table decides. Read by the refutation ladders.
 #include <string>
 
+#include "engine/layer/line_rating.h"
 #include "engine/layer/modify.h"
 #include "engine/layer/point_window.h"
 #include "engine/search/q0_verify.h"
@@ -44,6 +45,24 @@ void PlayFourAndBlock(const LayerRecord& from, LayerRecord& into, int X, int Y, 
     }
 }
 
+// Whether D's four at (X, Y) in direction d of Q1L and its block plainly
+// leave D below every winning best verdict: seen ahead, without laying the
+// two stones out in Q2L, which nothing reads after the win test.
+template <Side D>
+bool SecondFourPlainlyFails(int X, int Y, int d) {
+    using Own = Colour<D>;
+    if (!search::IsDirection(d) || Q1L.*Own::kMax >= search::LeastWin<D>()) return false;
+    static layerlines::StoneLookahead ahead;
+    if (!ahead.Start(Q1L, X, Y, Own::kStone)) return false;
+    const std::uint64_t cells =
+        JPosCells[15 * Y + X][d][Own::kFourJPos[PointWindowWithStone(Q1L, X, Y, d, Own::kStone)]];
+    // As BlockFour: a row's five point is on the stone's row, a column's on its column.
+    const int x = d == 2 ? X : search::CellX(cells, 0);
+    const int y = d == 1 ? Y : search::CellY(cells, 0);
+    return ahead.SecondStaysBelow(x, y, Colour<Other(D)>::kStone, D == Side::B,
+                                  search::LeastWin<D>());
+}
+
 // The second fours of D on Q1L.
 template <Side D>
 int SecondFours() {
@@ -54,6 +73,7 @@ int SecondFours() {
         Q3Direction = JDir11[(Q1L.*Own::kWords)[y][x]];
         Q3PosX = x;
         Q3PosY = y;
+        if (SecondFourPlainlyFails<D>(x, y, Q3Direction)) return false;
         PlayFourAndBlock<D>(Q1L, Q2L, x, y, Q3Direction, "Q3", "Q3Direction");
         if (search::WinsToMove<D>(Q2L)) QRefuted = 1;
         return false;

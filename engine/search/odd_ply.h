@@ -51,12 +51,6 @@ std::uint64_t ThreatCells(const LayerRecord& r, int n, int d, const std::int32_t
     return JPosCells[15 * y + x][d][jpos[PointWindow(r, x, y, d)]];
 }
 
-// The least best verdict with which the attacker, to move, wins.
-template <Side S>
-std::int32_t LeastWin() {
-    return S == Side::B ? BWinLeast : RWinLeast;
-}
-
 // At the last odd ply of a pass the even ply after the defender's answer
 // only asks whether the attacker, to move, wins. True when the answer at
 // (X, Y) plainly leaves the attacker below every winning best verdict: that

@@ -72,6 +72,12 @@ bool WinsToMove(const LayerRecord& r) {
     return Colour<S>::kWin[r.RGSMax][r.BGSMax] > 0;
 }
 
+// The least best verdict with which colour S, to move, can win at all.
+template <Side S>
+std::int32_t LeastWin() {
+    return S == Side::B ? BWinLeast : RWinLeast;
+}
+
 // The records and words of one search instance, by level.
 template <Instance I>
 struct Words;

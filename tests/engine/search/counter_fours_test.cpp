@@ -38,7 +38,7 @@ TEST_F(CounterFours, EveryFourOfTheDefenderIsTried) {
         Diagram diagram;  // black to move
         int result;
         bool firstFour;   // Q1L written
-        bool secondFour;  // Q2L written
+        bool secondFour;  // a second four tried
     };
     const Case cases[] = {
         {"two pairs crossing: a double three but no four",
@@ -66,11 +66,13 @@ TEST_F(CounterFours, EveryFourOfTheDefenderIsTried) {
         SCOPED_TRACE(c.what);
         Q0L = RatedFrom(c.diagram);
         Q1L = Q2L = sentinel_;
+        Q3PosX = -1;
         QRefuted = 0;
         EXPECT_EQ(CQ0Verify::Q0RSpyPosTable4(), c.result);
         EXPECT_EQ(QRefuted, c.result);
         EXPECT_EQ(std::memcmp(&Q1L, &sentinel_, sizeof Q1L) != 0, c.firstFour);
-        EXPECT_EQ(std::memcmp(&Q2L, &sentinel_, sizeof Q2L) != 0, c.secondFour);
+        // A second four that plainly leaves black no win is not laid out.
+        EXPECT_EQ(Q3PosX != -1, c.secondFour);
         const auto fours = PointsOf(Q0L.RGS, 11);
         if (!fours.empty()) {
             // The scan runs to the last four, refuted or not.

@@ -69,11 +69,16 @@ const Diagram kBlackOpenThree{0, 0, {"", "", "", "", "", "", "", "......oo", "",
 
 TEST_F(OddPly, ThreeFailsUnansweredWhenTheDefenderWinsFirst) {
     const LayerRecord sentinel = RatedFrom(Diagram{0, 0, {"o"}});
-    M2L = sentinel;
-    WhiteAtPly1(RatedFrom(kBlackOpenThree), 8, 7, true);
-    EXPECT_EQ(MNotProven, 1);
-    EXPECT_EQ(StoneAt(M1L, 8, 7), 2);
-    EXPECT_EQ(std::memcmp(&M2L, &sentinel, sizeof M2L), 0);
+    // At the last ply of the pass the three is only looked at ahead.
+    for (const int limit : {2, 4}) {
+        SCOPED_TRACE(limit);
+        MDepth = limit;
+        M1L = M2L = sentinel;
+        WhiteAtPly1(RatedFrom(kBlackOpenThree), 8, 7, true);
+        EXPECT_EQ(MNotProven, 1);
+        EXPECT_EQ(StoneAt(M1L, 8, 7), limit == 4 ? 2 : 0);
+        EXPECT_EQ(std::memcmp(&M2L, &sentinel, sizeof M2L), 0);
+    }
 }
 
 TEST_F(OddPly, EveryAnswerIsTriedOnAFreshCopyUntilOneHolds) {
