@@ -301,13 +301,12 @@ public:
 
 private:
     // One side's points whose verdicts the first placement reads again, with
-    // their new words and verdicts; `mark` tells them at a glance.
+    // their new words; `mark` tells them at a glance.
     struct Changes {
         bool ready = false;
         int count = 0;
         std::uint8_t cell[64];
         std::int32_t word[225];
-        std::int32_t verdict[225];
         std::uint32_t mark[225] = {};
     };
     Changes& SideChanges(bool white);

@@ -19,13 +19,21 @@ namespace {
 // entries are read at once by the five tests.
 [[gnu::always_inline]] inline void LookUpLine(const LineSpan& s, int dir, int highShift,
                                               std::int32_t before, std::int32_t after, int at,
-                                              ThreatLine& line) {
+                                              ThreatLine& line, bool withBefore = true) {
     const int length = s.length;
     const Windows old = CutWindows(before, length, highShift);
     const Windows now = CutWindows(after, length, highShift);
     line.span = s;
     line.dir = dir;
     line.at = at;
+    if (!withBefore) {
+        // The caller knows the entries before and sets what moved.
+        const std::uint32_t low = DenseEntry(now.low, length <= 11 ? length : 11);
+        const std::uint32_t high = length <= 11 ? 0 : DenseEntry(now.high, 11);
+        line.white = {WhiteEntry(low), WhiteEntry(high), 0};
+        line.black = {BlackEntry(low), BlackEntry(high), 0};
+        return;
+    }
     if (length <= 11) {
         const std::uint32_t low = DenseEntry(now.low, length);
         const std::uint32_t changed = low ^ DenseEntry(old.low, length);
@@ -193,7 +201,7 @@ struct EarlierStone {
 // codes left as they are and `earlier` counted as standing. Answers how
 // many lines there are.
 int LookUpLinesAfter(const LayerRecord& r, int X, int Y, int stone, ThreatLine (&lines)[4],
-                     EarlierStone earlier = {}) {
+                     EarlierStone earlier = {}, int knownDir = -1) {
     const int d = DiagNum[Y][X];
     const int e = AntiNum[Y][X];
     const int diagonalAt = X < Y ? X : Y;
@@ -204,19 +212,59 @@ int LookUpLinesAfter(const LayerRecord& r, int X, int Y, int stone, ThreatLine (
     const std::int32_t row = r.RowCode[Y] | (ey == Y ? es << (2 * ex) : 0);
     const std::int32_t column = r.ColCode[X] | (ex == X ? es << (2 * ey) : 0);
     int count = 0;
-    LookUpLine(RowSpan(Y), 0, 8, row, row | stone << (2 * X), X, lines[count++]);
-    LookUpLine(ColumnSpan(X), 1, 8, column, column | stone << (2 * Y), Y, lines[count++]);
+    LookUpLine(RowSpan(Y), 0, 8, row, row | stone << (2 * X), X, lines[count++], knownDir != 0);
+    LookUpLine(ColumnSpan(X), 1, 8, column, column | stone << (2 * Y), Y, lines[count++],
+               knownDir != 1);
     if (d <= 20) {
         const std::int32_t code =
             r.DiagCode[d] | (DiagNum[ey][ex] == d ? es << (2 * (ex < ey ? ex : ey)) : 0);
         LookUpLine(DiagonalSpan(d), 2, DiagShift11[d], code, code | stone << (2 * diagonalAt),
-                   diagonalAt, lines[count++]);
+                   diagonalAt, lines[count++], knownDir != 2);
     }
     if (e <= 20) {
         const std::int32_t code =
             r.AntiCode[e] | (AntiNum[ey][ex] == e ? es << (2 * (ex + ey <= 14 ? ey : 14 - ex)) : 0);
         LookUpLine(AntiDiagonalSpan(e), 3, DiagShift11[e], code, code | stone << (2 * antiAt),
-                   antiAt, lines[count++]);
+                   antiAt, lines[count++], knownDir != 3);
+    }
+    return count;
+}
+
+// The same for a second stone on a line of the first: that line's entries
+// before the second stone are the first one's after it, and are not looked
+// up again.
+int LookUpSecondLines(const LayerRecord& r, int X, int Y, int stone, ThreatLine (&lines)[4],
+                      EarlierStone earlier, const ThreatLine (&earlierLines)[4], int earlierCount) {
+    const int d = DiagNum[Y][X];
+    const int e = AntiNum[Y][X];
+    const int ex = earlier.x;
+    const int ey = earlier.y;
+    // The direction of the line the two stones share, if any.
+    const int shared = ey == Y                                 ? 0
+                       : ex == X                               ? 1
+                       : d <= 20 && DiagNum[ey][ex] == d       ? 2
+                       : e <= 20 && AntiNum[ey][ex] == e       ? 3
+                                                               : -1;
+    int known = -1;
+    for (int k = 0; k < earlierCount; ++k) {
+        if (earlierLines[k].dir == shared) known = k;
+    }
+    if (known < 0) return LookUpLinesAfter(r, X, Y, stone, lines, earlier);
+    const int count = LookUpLinesAfter(r, X, Y, stone, lines, earlier, shared);
+    for (int k = 0; k < count; ++k) {
+        if (lines[k].dir != shared) continue;
+        // As LookUpLine, with the earlier stone's entries for the windows before.
+        const ThreatLine& before = earlierLines[known];
+        ThreatLine& line = lines[k];
+        const int length = line.span.length;
+        const int at = line.at;
+        const auto changed = [&](const SideEntries& now, const SideEntries& old) {
+            if (length <= 11) return now.low ^ old.low;
+            return (at <= 10 ? now.low ^ old.low : 0) |
+                   (at >= length - 11 ? now.high ^ old.high : 0);
+        };
+        line.white.moved = changed(line.white, before.white);
+        line.black.moved = changed(line.black, before.black);
     }
     return count;
 }
@@ -371,7 +419,6 @@ StoneLookahead::Changes& StoneLookahead::SideChanges(bool white) {
             if (word == old) continue;
             c.cell[c.count++] = static_cast<std::uint8_t>(cell);
             c.word[cell] = word;
-            c.verdict[cell] = VerdictOf(word);
             c.mark[cell] = epoch_;
         }
     }
@@ -379,7 +426,6 @@ StoneLookahead::Changes& StoneLookahead::SideChanges(bool white) {
     if (moved) {
         c.cell[c.count++] = static_cast<std::uint8_t>(stoneAt);
         c.word[stoneAt] = stoneWord;
-        c.verdict[stoneAt] = VerdictOf(stoneWord);
         c.mark[stoneAt] = epoch_;
     }
     return c;
@@ -395,7 +441,7 @@ bool StoneLookahead::FirstStaysBelow(bool white, std::int32_t bound) {
     if ((white ? r_->BGSMax : r_->RGSMax) >= bound) return false;
     const Changes& c = SideChanges(white);
     for (int i = 0; i < c.count; ++i) {
-        if (c.verdict[c.cell[i]] >= bound) return false;
+        if (VerdictOf(c.word[c.cell[i]]) >= bound) return false;
     }
     return true;
 }
@@ -406,11 +452,11 @@ bool StoneLookahead::FirstMax(bool white, std::int32_t& max) {
     const int best = 15 * (white ? r_->BGSMaxY : r_->RGSMaxY) + (white ? r_->BGSMaxX : r_->RGSMaxX);
     std::int32_t top = 0;
     for (int i = 0; i < c.count; ++i) {
-        const std::int32_t v = c.verdict[c.cell[i]];
+        const std::int32_t v = VerdictOf(c.word[c.cell[i]]);
         top = v > top ? v : top;
     }
     // As UpdateBest: a changed point reaches the best, or the best holds.
-    if (top >= before || c.mark[best] != epoch_ || c.verdict[best] >= before) {
+    if (top >= before || c.mark[best] != epoch_ || VerdictOf(c.word[best]) >= before) {
         max = top > before ? top : before;
         return true;
     }
@@ -421,7 +467,7 @@ bool StoneLookahead::SecondStaysBelow(int X, int Y, int stone, bool white, std::
     if ((white ? r_->BGSMax : r_->RGSMax) >= bound) return false;
     const Changes& first = SideChanges(white);
     ThreatLine lines[4];
-    const int count = LookUpLinesAfter(*r_, X, Y, stone, lines, {x_, y_, stone_});
+    const int count = LookUpSecondLines(*r_, X, Y, stone, lines, {x_, y_, stone_}, lines_, count_);
     if (HoldsAnyFive(lines, count)) return false;
     const int stoneAt = 15 * Y + X;
     std::int32_t stoneWord = WordAfterFirst(white, stoneAt);
@@ -457,7 +503,7 @@ bool StoneLookahead::SecondStaysBelow(int X, int Y, int stone, bool white, std::
     // every other point keeps r's, all below r's best.
     for (int i = 0; i < first.count; ++i) {
         const int cell = first.cell[i];
-        if (!again.Has(cell) && first.verdict[cell] >= bound) return false;
+        if (!again.Has(cell) && VerdictOf(first.word[cell]) >= bound) return false;
     }
     return true;
 }
