@@ -19,21 +19,13 @@ namespace {
 // entries are read at once by the five tests.
 [[gnu::always_inline]] inline void LookUpLine(const LineSpan& s, int dir, int highShift,
                                               std::int32_t before, std::int32_t after, int at,
-                                              ThreatLine& line, bool withBefore = true) {
+                                              ThreatLine& line) {
     const int length = s.length;
     const Windows old = CutWindows(before, length, highShift);
     const Windows now = CutWindows(after, length, highShift);
     line.span = s;
     line.dir = dir;
     line.at = at;
-    if (!withBefore) {
-        // The caller knows the entries before and sets what moved.
-        const std::uint32_t low = DenseEntry(now.low, length <= 11 ? length : 11);
-        const std::uint32_t high = length <= 11 ? 0 : DenseEntry(now.high, 11);
-        line.white = {WhiteEntry(low), WhiteEntry(high), 0};
-        line.black = {BlackEntry(low), BlackEntry(high), 0};
-        return;
-    }
     if (length <= 11) {
         const std::uint32_t low = DenseEntry(now.low, length);
         const std::uint32_t changed = low ^ DenseEntry(old.low, length);
@@ -201,7 +193,7 @@ struct EarlierStone {
 // codes left as they are and `earlier` counted as standing. Answers how
 // many lines there are.
 int LookUpLinesAfter(const LayerRecord& r, int X, int Y, int stone, ThreatLine (&lines)[4],
-                     EarlierStone earlier = {}, int knownDir = -1) {
+                     EarlierStone earlier = {}) {
     const int d = DiagNum[Y][X];
     const int e = AntiNum[Y][X];
     const int diagonalAt = X < Y ? X : Y;
@@ -212,59 +204,19 @@ int LookUpLinesAfter(const LayerRecord& r, int X, int Y, int stone, ThreatLine (
     const std::int32_t row = r.RowCode[Y] | (ey == Y ? es << (2 * ex) : 0);
     const std::int32_t column = r.ColCode[X] | (ex == X ? es << (2 * ey) : 0);
     int count = 0;
-    LookUpLine(RowSpan(Y), 0, 8, row, row | stone << (2 * X), X, lines[count++], knownDir != 0);
-    LookUpLine(ColumnSpan(X), 1, 8, column, column | stone << (2 * Y), Y, lines[count++],
-               knownDir != 1);
+    LookUpLine(RowSpan(Y), 0, 8, row, row | stone << (2 * X), X, lines[count++]);
+    LookUpLine(ColumnSpan(X), 1, 8, column, column | stone << (2 * Y), Y, lines[count++]);
     if (d <= 20) {
         const std::int32_t code =
             r.DiagCode[d] | (DiagNum[ey][ex] == d ? es << (2 * (ex < ey ? ex : ey)) : 0);
         LookUpLine(DiagonalSpan(d), 2, DiagShift11[d], code, code | stone << (2 * diagonalAt),
-                   diagonalAt, lines[count++], knownDir != 2);
+                   diagonalAt, lines[count++]);
     }
     if (e <= 20) {
         const std::int32_t code =
             r.AntiCode[e] | (AntiNum[ey][ex] == e ? es << (2 * (ex + ey <= 14 ? ey : 14 - ex)) : 0);
         LookUpLine(AntiDiagonalSpan(e), 3, DiagShift11[e], code, code | stone << (2 * antiAt),
-                   antiAt, lines[count++], knownDir != 3);
-    }
-    return count;
-}
-
-// The same for a second stone on a line of the first: that line's entries
-// before the second stone are the first one's after it, and are not looked
-// up again.
-int LookUpSecondLines(const LayerRecord& r, int X, int Y, int stone, ThreatLine (&lines)[4],
-                      EarlierStone earlier, const ThreatLine (&earlierLines)[4], int earlierCount) {
-    const int d = DiagNum[Y][X];
-    const int e = AntiNum[Y][X];
-    const int ex = earlier.x;
-    const int ey = earlier.y;
-    // The direction of the line the two stones share, if any.
-    const int shared = ey == Y                                 ? 0
-                       : ex == X                               ? 1
-                       : d <= 20 && DiagNum[ey][ex] == d       ? 2
-                       : e <= 20 && AntiNum[ey][ex] == e       ? 3
-                                                               : -1;
-    int known = -1;
-    for (int k = 0; k < earlierCount; ++k) {
-        if (earlierLines[k].dir == shared) known = k;
-    }
-    if (known < 0) return LookUpLinesAfter(r, X, Y, stone, lines, earlier);
-    const int count = LookUpLinesAfter(r, X, Y, stone, lines, earlier, shared);
-    for (int k = 0; k < count; ++k) {
-        if (lines[k].dir != shared) continue;
-        // As LookUpLine, with the earlier stone's entries for the windows before.
-        const ThreatLine& before = earlierLines[known];
-        ThreatLine& line = lines[k];
-        const int length = line.span.length;
-        const int at = line.at;
-        const auto changed = [&](const SideEntries& now, const SideEntries& old) {
-            if (length <= 11) return now.low ^ old.low;
-            return (at <= 10 ? now.low ^ old.low : 0) |
-                   (at >= length - 11 ? now.high ^ old.high : 0);
-        };
-        line.white.moved = changed(line.white, before.white);
-        line.black.moved = changed(line.black, before.black);
+                   antiAt, lines[count++]);
     }
     return count;
 }
@@ -467,7 +419,7 @@ bool StoneLookahead::SecondStaysBelow(int X, int Y, int stone, bool white, std::
     if ((white ? r_->BGSMax : r_->RGSMax) >= bound) return false;
     const Changes& first = SideChanges(white);
     ThreatLine lines[4];
-    const int count = LookUpSecondLines(*r_, X, Y, stone, lines, {x_, y_, stone_}, lines_, count_);
+    const int count = LookUpLinesAfter(*r_, X, Y, stone, lines, {x_, y_, stone_});
     if (HoldsAnyFive(lines, count)) return false;
     const int stoneAt = 15 * Y + X;
     std::int32_t stoneWord = WordAfterFirst(white, stoneAt);
