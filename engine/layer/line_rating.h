@@ -208,25 +208,34 @@ inline void FindBest(const SideOfRecord& side) {
     int i = 0;
     std::int32_t best = 0;
 #if defined(__SSE2__)
-    // Verdicts are 0..15, so their low 16-bit halves order them.
+    // Verdicts are 0..15: sixteen of them pack into the bytes of one vector,
+    // kept for the search of the first best point.
+    alignas(16) std::uint8_t packed[224];
     __m128i top = _mm_setzero_si128();
-    for (; i + 4 <= 225; i += 4) {
-        top = _mm_max_epi16(top, _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i)));
+    for (; i + 16 <= 225; i += 16) {
+        const auto* p = reinterpret_cast<const __m128i*>(v + i);
+        const __m128i bytes =
+            _mm_packs_epi16(_mm_packs_epi32(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                            _mm_packs_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(packed + i), bytes);
+        top = _mm_max_epu8(top, bytes);
     }
-    top = _mm_max_epi16(top, _mm_srli_si128(top, 8));
-    top = _mm_max_epi16(top, _mm_srli_si128(top, 4));
-    best = _mm_cvtsi128_si32(top) & 0xFFFF;
+    top = _mm_max_epu8(top, _mm_srli_si128(top, 8));
+    top = _mm_max_epu8(top, _mm_srli_si128(top, 4));
+    top = _mm_max_epu8(top, _mm_srli_si128(top, 2));
+    top = _mm_max_epu8(top, _mm_srli_si128(top, 1));
+    best = _mm_cvtsi128_si32(top) & 0xFF;
 #endif
     for (; i < 225; ++i) best = v[i] > best ? v[i] : best;
     side.max = best;
     if (best == 0) return;
     i = 0;
 #if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi32(best);
-    for (; i + 4 <= 225; i += 4) {
-        const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
-        if (const int hit = _mm_movemask_epi8(_mm_cmpeq_epi32(row, wanted))) {
-            i += __builtin_ctz(static_cast<unsigned>(hit)) / 4;
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(best));
+    for (; i + 16 <= 224; i += 16) {
+        const __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(packed + i));
+        if (const int hit = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))) {
+            i += __builtin_ctz(static_cast<unsigned>(hit));
             break;
         }
     }
