@@ -40,6 +40,9 @@ private:
     std::uint32_t now_;
 };
 
+// How many error reports have been shown (or handed to the report sink).
+int ReportCount();
+
 // Milliseconds from `start` to `now` on a 32-bit tick count that may wrap.
 inline std::uint32_t TicksSince(std::uint32_t start, std::uint32_t now) { return now - start; }
 

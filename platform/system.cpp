@@ -119,7 +119,14 @@ BOOL EnumDisplaySettingsW(const wchar_t* /*deviceName*/, DWORD /*modeNum*/, DEVM
     return TRUE;
 }
 
+namespace {
+int gReportCount = 0;
+}  // namespace
+
+int platform::ReportCount() { return gReportCount; }
+
 int AfxMessageBox(const char* text) {
+    ++gReportCount;
     auto& sink = ReportSinkSlot();
     if (sink) {
         sink(text);

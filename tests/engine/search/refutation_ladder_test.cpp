@@ -115,4 +115,26 @@ TEST_F(Ladder, EachInstanceAndSideReadsItsOwnPath) {
     }
 }
 
+// Every win found under a three asks for the defender's counter-fours after
+// it again: the same record gives the same answer, and a record that
+// changed (even in the same ply) is checked anew.
+TEST_F(Ladder, ACheckedThreeAnswersAgainOnlyForItsOwnRecord) {
+    const Diagram kFoursWithoutWin{0, 0, {"", "", "", "..oxxx"}};
+    struct Step {
+        Diagram ply1;
+        int result;
+    };
+    const Step steps[] = {{kCounterFours, 2},    {kCounterFours, 2},    {kFoursWithoutWin, 0},
+                          {kFoursWithoutWin, 0}, {kCounterFours, 2},    {kBlackTen, 0},
+                          {kCounterFours, 2}};
+    M2L = RatedFrom(kNodeStands);
+    for (const Step& step : steps) {
+        M1L = RatedFrom(step.ply1);
+        MArea = 0x4000000;
+        QRefuted = 1;
+        EXPECT_EQ(CQ0Verify::M2BVerify(), step.result);
+        EXPECT_EQ(QRefuted, step.result == 2 ? 1 : 0);
+    }
+}
+
 }  // namespace
