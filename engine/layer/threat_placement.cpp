@@ -2,7 +2,9 @@
 // lines re-rated from the threat-only tables only where a side's entries
 // changed, the invalid points cleared, and only the touched sides rescanned.
 // It runs for every trial stone of every search, so it reads the compact
-// copies of the tables and rescans a side by its changed points alone.
+// copies of the tables and rescans a side by its changed points alone. Also
+// the look ahead of one or two such placements, for the searches' last
+// plies, which only ask for the best verdicts after them.
 #include <algorithm>
 #include <iterator>
 

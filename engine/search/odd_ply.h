@@ -1,7 +1,10 @@
 // The odd ply of both searches: the attacker's stone on the point that the
 // even ply above chose, then the defender's answers, each on a fresh copy,
 // each followed by the attacker's next even ply. The AND node of the search:
-// the stone is proven only when every answer loses.
+// the stone is proven only when every answer loses. At the last odd ply of
+// a pass, where the even ply after an answer only tests for a win, the
+// stone and the answer are looked at ahead and laid out only when that test
+// may pass.
 #pragma once
 
 #include <cstdint>
