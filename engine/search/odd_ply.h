@@ -54,10 +54,8 @@ std::uint64_t ThreatCells(const LayerRecord& r, int n, int d, const std::int32_t
     return JPosCells[15 * y + x][d][jpos[PointWindow(r, x, y, d)]];
 }
 
-// At the last odd ply of a pass the even ply after the defender's answer
-// only asks whether the attacker, to move, wins. True when the answer at
-// (X, Y) plainly leaves the attacker below every winning best verdict: that
-// even ply would end at once, so the answer's record is not made.
+// The last odd ply of a pass: the even ply after the defender's answer
+// only asks whether the attacker, to move, wins.
 template <Instance I, int n>
 bool IsLastOddPly() {
     if constexpr (n + 1 < 24) {
@@ -67,6 +65,9 @@ bool IsLastOddPly() {
     }
 }
 
+// At the last odd ply, true when the answer at (X, Y) plainly leaves the
+// attacker below every winning best verdict: the even ply would end at
+// once, so the answer's record is not made.
 template <Instance I, Side S, int n>
 bool AnswerEndsPass(const LayerRecord& own, int X, int Y) {
     return IsLastOddPly<I, n>() &&
