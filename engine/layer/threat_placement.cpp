@@ -230,6 +230,33 @@ bool HoldsAnyFive(const ThreatLine (&lines)[4], int count) {
     return false;
 }
 
+// Walks one side's re-rated line as the look ahead reads it: for every
+// point but the stone's whose word the line's new grade changes,
+// changed(cell, word), with oldOf(cell) the word before; the stone's word
+// takes the grade in `stoneWord`. False as soon as `changed` answers false.
+template <class OldOf, class Changed>
+[[gnu::always_inline]] inline bool WalkRegraded(const ThreatLine& line, const SideEntries& e,
+                                                int stoneAt, std::int32_t& stoneWord, OldOf oldOf,
+                                                Changed changed) {
+    const LineSpan& s = line.span;
+    const int step = s.dx + 15 * s.dy;
+    const int shift = 4 * line.dir;
+    const std::int32_t keep = ~(0xF << shift);
+    int grades[15];
+    LineGrades(e.Values(), s.length, grades);
+    int cell = s.y0 * 15 + s.x0;
+    for (int i = 0; i < s.length; ++i, cell += step) {
+        if (cell == stoneAt) {
+            stoneWord = (stoneWord & keep) | (grades[i] << shift);
+            continue;
+        }
+        const std::int32_t old = oldOf(cell);
+        const std::int32_t word = (old & keep) | (grades[i] << shift);
+        if (word != old && !changed(cell, word)) return false;
+    }
+    return true;
+}
+
 // Board points as a 225-bit set.
 struct PointSet {
     std::uint64_t bits[4] = {};
@@ -288,27 +315,17 @@ bool ThreatMaxStaysBelow(const LayerRecord& r, int X, int Y, int stone, bool whi
         const SideEntries& e = white ? lines[k].white : lines[k].black;
         if (e.moved == 0) continue;
         moved = true;
-        const LineSpan& s = lines[k].span;
-        const int step = s.dx + 15 * s.dy;
-        const int shift = 4 * lines[k].dir;
-        const std::int32_t keep = ~(0xF << shift);
-        int grades[15];
-        LineGrades(e.Values(), s.length, grades);
-        int cell = s.y0 * 15 + s.x0;
-        for (int i = 0; i < s.length; ++i, cell += step) {
-            if (cell == stoneAt) {
-                stoneWord = (stoneWord & keep) | (grades[i] << shift);
-                continue;
-            }
-            const std::int32_t old = (&words[0][0])[cell];
-            const std::int32_t word = (old & keep) | (grades[i] << shift);
-            if (word == old) continue;
-            const std::int32_t v = VerdictOf(word);
-            if (v >= bound) return false;
-            highChanged += (&verdicts[0][0])[cell] >= bound ? 1 : 0;
-            top = v > top ? v : top;
-            if (cell == oldBest) oldBestNow = v;
-        }
+        const bool below = WalkRegraded(
+            lines[k], e, stoneAt, stoneWord, [&](int cell) { return (&words[0][0])[cell]; },
+            [&](int cell, std::int32_t word) {
+                const std::int32_t v = VerdictOf(word);
+                if (v >= bound) return false;
+                highChanged += (&verdicts[0][0])[cell] >= bound ? 1 : 0;
+                top = v > top ? v : top;
+                if (cell == oldBest) oldBestNow = v;
+                return true;
+            });
+        if (!below) return false;
     }
     // A side none of whose lines moved keeps its maximum.
     if (!moved) return max < bound;
@@ -356,25 +373,14 @@ StoneLookahead::Changes& StoneLookahead::SideChanges(bool white) {
         const SideEntries& e = white ? lines_[k].white : lines_[k].black;
         if (e.moved == 0) continue;
         moved = true;
-        const LineSpan& s = lines_[k].span;
-        const int step = s.dx + 15 * s.dy;
-        const int shift = 4 * lines_[k].dir;
-        const std::int32_t keep = ~(0xF << shift);
-        int grades[15];
-        LineGrades(e.Values(), s.length, grades);
-        int cell = s.y0 * 15 + s.x0;
-        for (int i = 0; i < s.length; ++i, cell += step) {
-            if (cell == stoneAt) {
-                stoneWord = (stoneWord & keep) | (grades[i] << shift);
-                continue;
-            }
-            const std::int32_t old = (&words[0][0])[cell];
-            const std::int32_t word = (old & keep) | (grades[i] << shift);
-            if (word == old) continue;
-            c.cell[c.count++] = static_cast<std::uint8_t>(cell);
-            c.word[cell] = word;
-            c.mark[cell] = epoch_;
-        }
+        WalkRegraded(
+            lines_[k], e, stoneAt, stoneWord, [&](int cell) { return (&words[0][0])[cell]; },
+            [&](int cell, std::int32_t word) {
+                c.cell[c.count++] = static_cast<std::uint8_t>(cell);
+                c.word[cell] = word;
+                c.mark[cell] = epoch_;
+                return true;
+            });
     }
     // A side none of whose lines moved is left as it was, its stone's point too.
     if (moved) {
@@ -431,24 +437,14 @@ bool StoneLookahead::SecondStaysBelow(int X, int Y, int stone, bool white, std::
         const SideEntries& e = white ? lines[k].white : lines[k].black;
         if (e.moved == 0) continue;
         moved = true;
-        const LineSpan& s = lines[k].span;
-        const int step = s.dx + 15 * s.dy;
-        const int shift = 4 * lines[k].dir;
-        const std::int32_t keep = ~(0xF << shift);
-        int grades[15];
-        LineGrades(e.Values(), s.length, grades);
-        int cell = s.y0 * 15 + s.x0;
-        for (int i = 0; i < s.length; ++i, cell += step) {
-            if (cell == stoneAt) {
-                stoneWord = (stoneWord & keep) | (grades[i] << shift);
-                continue;
-            }
-            const std::int32_t old = WordAfterFirst(white, cell);
-            const std::int32_t word = (old & keep) | (grades[i] << shift);
-            if (word == old) continue;
-            if (VerdictOf(word) >= bound) return false;
-            again.Add(cell);
-        }
+        const bool below = WalkRegraded(
+            lines[k], e, stoneAt, stoneWord, [&](int cell) { return WordAfterFirst(white, cell); },
+            [&](int cell, std::int32_t word) {
+                if (VerdictOf(word) >= bound) return false;
+                again.Add(cell);
+                return true;
+            });
+        if (!below) return false;
     }
     if (!moved) return FirstStaysBelow(white, bound);
     if (VerdictOf(stoneWord) >= bound) return false;
