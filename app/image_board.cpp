@@ -7,6 +7,7 @@
 #include "app/image.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/screen_surface.h"
 #include "platform/system.h"
 
 BoardGeometry UIGeometry;
@@ -117,6 +118,9 @@ void CImage::InitDrawObjects() {
 
 void CImage::DrawChessBoard(CDialogEx* window) {
     const BoardGeometry& g = UIGeometry;
+    // One frame; the warning is seen on its own, since the pause shows what
+    // was drawn before it.
+    platform::FrameBatch frame;
     CClientDC dc(window);
     if (DisplayTooShallow()) {
         ShowColourWarning(dc, g);
@@ -142,6 +146,7 @@ void CImage::DrawChessBoard(CDialogEx* window) {
 
 void CImage::ShowRestrictRule(CDialogEx* window) {
     const BoardGeometry& g = UIGeometry;
+    platform::FrameBatch frame;
     CClientDC dc(window);
     CFont* oldFont = dc.SelectObject(&LabelFont);
     dc.SetTextColor(kNoticeColor);

@@ -9,6 +9,7 @@
 #include "engine/layer/sun_placement.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/screen_surface.h"
 #include "platform/system.h"
 
 namespace {
@@ -43,6 +44,9 @@ void DrawSun(CDC& dc, int X, int Y, int color, bool marked) {
 
 int CImage::PlaceSun(CDialogEx* window, int x, int y) {
     const BoardGeometry& g = UIGeometry;
+    // The new stone and the mark taken off the other side's last one are
+    // seen together, each stone whole, when the placement ends.
+    platform::FrameBatch frame;
     CClientDC dc(window);
     if (g.CellSize <= 0) {
         return 1;  // no board fits the screen: nothing to place on
@@ -62,6 +66,7 @@ int CImage::PlaceSun(CDialogEx* window, int x, int y) {
 }
 
 void CImage::RedrawSuns(CDialogEx* window) {
+    platform::FrameBatch frame;
     CClientDC dc(window);
     for (int Y = 0; Y <= 14; ++Y) {
         for (int X = 0; X <= 14; ++X) {

@@ -10,11 +10,20 @@
 #include "engine/layer/board_geometry.h"
 #include "engine/layer/game_state.h"
 #include "engine/layer/sun.h"
+#include "platform/screen_surface.h"
 #include "platform/winapp.h"
 
 namespace {
 
 int Trunc(double value) { return static_cast<int>(value); }
+
+// The move choice with what it draws in the panel shown as one frame: the
+// move mark whole. The winner's message still blinks phase by phase, since
+// its waits read the clock, which shows each phase.
+int ChooseAndShow(CAnalyze& analyze, CDC* dc) {
+    platform::FrameBatch frame;
+    return analyze.GetBestChessPos(dc);
+}
 
 }  // namespace
 
@@ -82,20 +91,20 @@ void CNaloDlg::OnLButtonDown(UINT flags, CPoint point) {
         // Black took the last point: there is no reply to choose. The stone
         // only goes into the master layer and is tested for five; without
         // one the game is drawn.
-        if (m_Analyze.GetBestChessPos(&dc) != 0) {
+        if (ChooseAndShow(m_Analyze, &dc) != 0) {
             ShowDraw(&dc);
         }
         return;
     }
     ThinkFlag = 1;
-    if (m_Analyze.GetBestChessPos(&dc) == 0) {
+    if (ChooseAndShow(m_Analyze, &dc) == 0) {
         return;  // black's five: the game is over
     }
     ThinkFlag = 0;
     // The move choice, never asked on a full board, names an empty point
     // whenever it answers 1, so white's stone always lands here.
     CImage::PlaceSun(this, BestChessPosX, BestChessPosY);
-    m_Analyze.GetBestChessPos(&dc);
+    ChooseAndShow(m_Analyze, &dc);
     CDialogEx::OnLButtonDown(flags, point);
 }
 

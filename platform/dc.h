@@ -1,7 +1,8 @@
 // Device contexts: the drawing calls of the board, the panel, the stones and
 // the buttons. Every context paints on the one screen surface in its window's
-// coordinates, clipped to that window; what it draws shows at once (or at the
-// end of the paint that is running). Lines and shapes land on whole pixels.
+// coordinates, clipped to that window; what it draws shows at once, or at the
+// end of the frame that is running (platform::FrameBatch). Lines and shapes
+// land on whole pixels.
 #pragma once
 
 #include <cairo.h>
@@ -94,7 +95,8 @@ private:
     CPoint position_;
 };
 
-// A context for drawing outside a paint: what it draws shows at once.
+// A context for drawing outside a paint: what it draws shows at once, unless
+// the drawing routine gathers it into one frame.
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* window) : CDC(window) {}

@@ -122,10 +122,12 @@ const char* WindowTitle() { return program_invocation_short_name; }
 namespace platform {
 
 void KeepWindowAnswering() {
+    // A frame that is open across a wait (the warning, a phase of the
+    // winner's blinking) is seen before the wait, window or not.
+    FlushScreen();
     if (gModalWindow == nullptr) {
         return;
     }
-    FlushScreen();
     const std::uint64_t now = NowMs();
     if (now - gLastPumpMs >= kPumpIntervalMs) {
         gLastPumpMs = now;

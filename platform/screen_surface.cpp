@@ -107,9 +107,9 @@ void FlushScreen() {
     }
 }
 
-PaintBatch::PaintBatch() { ++State().batchDepth; }
+FrameBatch::FrameBatch() { ++State().batchDepth; }
 
-PaintBatch::~PaintBatch() {
+FrameBatch::~FrameBatch() {
     auto& state = State();
     if (--state.batchDepth == 0) {
         FlushScreen();

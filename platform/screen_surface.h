@@ -1,6 +1,7 @@
 // The one persistent 32-bit drawing surface that every device context paints
-// on, and its presentation: a change shows in the window at once, or at the
-// end of a paint when one is running. Tests read its pixels or save it as PNG.
+// on, and its presentation: a change shows in the window at once, or as one
+// frame at the end of the paint or drawing routine that is running. Tests
+// read its pixels or save it as PNG.
 #pragma once
 
 #include <cairo.h>
@@ -29,16 +30,19 @@ void SetPresenter(Presenter presenter);
 // Called by the drawing calls with the surface pixels they may have changed.
 void ScreenChanged(const RECT& changed);
 
-// Shows now what the running paint has changed so far.
+// Shows now what the running frame has changed so far.
 void FlushScreen();
 
-// While one lives, changes are gathered and shown together when the last ends.
-class PaintBatch {
+// While one lives, changes are gathered and shown as one frame when the last
+// ends. A paint opens one, and so does each routine that draws a whole thing
+// (a stone and the mark it takes off another) outside a paint, so that no
+// part of it is ever seen alone.
+class FrameBatch {
 public:
-    PaintBatch();
-    ~PaintBatch();
-    PaintBatch(const PaintBatch&) = delete;
-    PaintBatch& operator=(const PaintBatch&) = delete;
+    FrameBatch();
+    ~FrameBatch();
+    FrameBatch(const FrameBatch&) = delete;
+    FrameBatch& operator=(const FrameBatch&) = delete;
 };
 
 }  // namespace platform

@@ -64,7 +64,7 @@ void CWnd::PaintPending() {
     if (!NeedsPaint()) {
         return;
     }
-    platform::PaintBatch batch;
+    platform::FrameBatch batch;
     if (invalid_) {
         eraseNow_ = erase_;
         invalid_ = erase_ = false;

@@ -196,6 +196,61 @@ TEST_F(Stones, ARedrawShowsEveryStoneAndTheMarkWhileTheGameGoesOn) {
     }
 }
 
+// Every frame the window is shown while stones are placed: how many, and
+// whether each stone on the board is whole in it (a disc of its ring greys,
+// its edge the mark while it is the newest).
+class StoneFrames : public Stones {
+protected:
+    void SetUp() override {
+        Stones::SetUp();
+        platform::SetPresenter([this](const RECT&) {
+            ++frames_;
+            for (int Y = 0; Y <= 14; ++Y) {
+                for (int X = 0; X <= 14; ++X) {
+                    if (ChessBoard[Y][X] != 0 && !StoneIsWhole(X, Y)) {
+                        broken_.push_back(std::to_string(X) + "," + std::to_string(Y));
+                    }
+                }
+            }
+        });
+    }
+    void TearDown() override {
+        platform::SetPresenter(nullptr);
+        Stones::TearDown();
+    }
+
+    static bool StoneIsWhole(int X, int Y) {
+        const CPen* rings = ChessBoard[Y][X] == 1 ? DarkStonePens : LightStonePens;
+        const bool marked = X == LastX && Y == LastY;
+        for (int k = 1; k < 23; ++k) {
+            if (RightOfCentre(X, Y, k) != rings[23 - k].Color()) {
+                return false;
+            }
+        }
+        const COLORREF mark = ChessBoard[Y][X] == 1 ? kBlackMark : kWhiteMark;
+        return RightOfCentre(X, Y, 23) == (marked ? mark : rings[0].Color());
+    }
+
+    int frames_ = 0;
+    std::vector<std::string> broken_;
+};
+
+TEST_F(StoneFrames, EachPlacementShowsOneFrameOfWholeStones) {
+    // Black's first stone; white's answer, which takes black's mark off;
+    // black's next, which takes white's off.
+    for (auto [X, Y] : {std::pair{7, 7}, {8, 6}, {6, 8}}) {
+        SCOPED_TRACE(std::to_string(X) + "," + std::to_string(Y));
+        frames_ = 0;
+        ASSERT_EQ(Place(X, Y), 1);
+        EXPECT_EQ(frames_, 1);
+        EXPECT_EQ(broken_, std::vector<std::string>{});
+    }
+    // A refused click shows nothing.
+    frames_ = 0;
+    ASSERT_EQ(Place(7, 7), 0);
+    EXPECT_EQ(frames_, 0);
+}
+
 TEST_F(Stones, ScreensTooTallForFiftyRingsReuseTheInnermostPen) {
     apptest::UseScreen(4000, 2600);  // SunRadius 55
     CSun::NewGame();

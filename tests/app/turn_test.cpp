@@ -86,6 +86,7 @@ protected:
     }
 
     void TearDown() override {
+        platform::SetPresenter(nullptr);
         dialog_.reset();
         choice::SetRandomCalls({});
         platform::SetBeepSink([](std::uint32_t, std::uint32_t) {});
@@ -116,7 +117,23 @@ protected:
         return n;
     }
 
+    // What each frame shown from now on holds: the stones of each side and
+    // the colour of the panel's message ('-' for none).
+    struct Frame {
+        int black, white;
+        char message;
+        bool operator==(const Frame&) const = default;
+    };
+    void RecordFrames() {
+        platform::SetPresenter([this](const RECT&) {
+            const auto shows = [](COLORREF c) { return CountColour(1042, 250, 1920, 330, c) > 50; };
+            const char message = shows(RGB(0, 200, 0)) ? 'g' : shows(RGB(255, 0, 0)) ? 'r' : '-';
+            frames_.push_back({Stones(1), Stones(2), message});
+        });
+    }
+
     fs::path root_;
+    std::vector<Frame> frames_;
     std::deque<int> draws_;
     int beeps_ = 0;
     std::unique_ptr<CNaloDlg> dialog_;
@@ -146,6 +163,17 @@ TEST_F(Turn, TheFirstClickOnTheCentreGetsAReplyBesideIt) {
     EXPECT_EQ(RecordWords(Record()), (std::vector<std::int32_t>{32, 7, 7, 8, 6, 9, 9, 0, 0}));
 }
 
+TEST_F(Turn, BlacksStoneIsShownBeforeWhiteThinksAndWhitesBeforeTheTurnEnds) {
+    RecordFrames();
+    Click(7, 7);
+    // The first reply is drawn, not chosen: no move mark.
+    EXPECT_EQ(frames_, (std::vector<Frame>{{1, 0, '-'}, {1, 1, '-'}}));
+    frames_.clear();
+    Click(9, 9);
+    // Black's stone, the move mark after the thinking, white's stone.
+    EXPECT_EQ(frames_, (std::vector<Frame>{{2, 1, '-'}, {2, 1, '-'}, {2, 2, '-'}}));
+}
+
 TEST_F(Turn, IgnoredClicksChangeNothing) {
     struct Case {
         const char* name;
@@ -171,7 +199,15 @@ TEST_F(Turn, IgnoredClicksChangeNothing) {
 
 TEST_F(Turn, BlacksFiveEndsTheGameBeforeAnyReply) {
     Setup({{7, 7}, {7, 8}, {8, 7}, {8, 8}, {9, 7}, {9, 8}, {10, 7}, {0, 0}});
+    RecordFrames();
     Click(11, 7);
+    // Black's stone, then each of the ten phases of the blinking on its own.
+    std::vector<Frame> frames = {{5, 4, '-'}};
+    for (int i = 0; i < 5; ++i) {
+        frames.push_back({5, 4, 'g'});
+        frames.push_back({5, 4, 'r'});
+    }
+    EXPECT_EQ(frames_, frames);
     EXPECT_EQ(CurrentColor, 0);
     EXPECT_EQ(Stones(1), 5);
     EXPECT_EQ(Stones(2), 4);

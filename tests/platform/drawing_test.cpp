@@ -404,7 +404,7 @@ TEST_F(PresenterLog, DrawingShowsAtOnceOutsideAPaint) {
 
 TEST_F(PresenterLog, PaintShowsItsChangesTogetherOrWhenFlushed) {
     {
-        platform::PaintBatch paint;
+        platform::FrameBatch paint;
         CClientDC dc(nullptr);
         dc.FillSolidRect(10, 10, 5, 5, RGB(1, 1, 1));
         dc.FillSolidRect(50, 30, 5, 5, RGB(1, 1, 1));
