@@ -4,7 +4,8 @@ set -eu
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "play.sh: no desktop to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
-    echo "Run it from a graphical session, or under a virtual X server: xvfb-run ./scripts/play.sh" >&2
+    echo "Start it from a terminal of your graphical session. From another computer's" >&2
+    echo "desktop, log in here with X forwarding (ssh -X <this host>) and start it in that session." >&2
     exit 1
 fi
 ./scripts/setup.sh
