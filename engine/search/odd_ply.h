@@ -33,11 +33,44 @@ bool OddPlyOutOfTime() {
     }
 }
 
+// T1L is what a T root leaves its caller: T0L with the last first move that
+// got past the time test. Where the look ahead ended such a try unlaid, the
+// stone is kept here and laid out once, when the root returns.
+struct UnlaidFirstMove {
+    bool owed = false;
+    int x = 0;
+    int y = 0;
+    int stone = 0;
+};
+
+inline UnlaidFirstMove& OwedT1L() {
+    static UnlaidFirstMove owed;
+    return owed;
+}
+
+// Lays out T1L if the last try left it unlaid; T0L is as the try found it.
+inline void SettleT1L() {
+    UnlaidFirstMove& owed = OwedT1L();
+    if (!owed.owed) return;
+    owed.owed = false;
+    T1L = T0L;
+    CModify::PlaceSunAndRateThreats(&T1L, owed.x, owed.y, owed.stone);
+}
+
+// Ply 1 of the T search ended its try without laying out T1L.
+template <Instance I, Side S, int n>
+void OweFirstMove() {
+    if constexpr (I == Instance::T && n == 1) {
+        OwedT1L() = {true, Words<I>::PosX(0), Words<I>::PosY(0), Colour<S>::kStone};
+    }
+}
+
 // The attacker's stone of odd ply n on a copy of the record above it; the
 // record of ply n afterwards.
 template <Instance I, Side S, int n>
 LayerRecord& PlayAttackerStone() {
     using W = Words<I>;
+    if constexpr (I == Instance::T && n == 1) OwedT1L().owed = false;
     LayerRecord& own = W::Layer(n);
     own = W::Layer(n - 1);
     CModify::PlaceSunAndRateThreats(&own, W::PosX(n - 1), W::PosY(n - 1), Colour<S>::kStone);
@@ -102,7 +135,10 @@ bool LastPlyEndsUnlaid(bool three) {
         std::int32_t own = 0;
         std::int32_t foe = 0;
         if (!ahead.FirstMax(S == Side::B, own) || !ahead.FirstMax(S != Side::B, foe)) return false;
-        if (Foe::kWin[S == Side::R ? own : foe][S == Side::B ? own : foe] > 0) return true;
+        if (Foe::kWin[S == Side::R ? own : foe][S == Side::B ? own : foe] > 0) {
+            OweFirstMove<I, S, n>();
+            return true;
+        }
     }
     const int d = W::Direction(n);
     if (!IsDirection(d)) return false;
@@ -114,8 +150,13 @@ bool LastPlyEndsUnlaid(bool three) {
                                 LeastWin<S>())) {
         return false;
     }
-    if (three) W::Jn(n) = count;
-    W::NotProven() = 1;
+    OweFirstMove<I, S, n>();
+    if (three) {
+        // As before the first answer's even ply; a four leaves the flag as
+        // its caller set it (white's fours-only search does not use it).
+        W::Jn(n) = count;
+        W::NotProven() = 1;
+    }
     // White's fours-only ply reads nothing more; the other even plies their
     // path word.
     if constexpr (I == Instance::M && S == Side::B) {

@@ -3,6 +3,7 @@
 // with its stone on a given point? One time budget per call.
 #include <cstdint>
 
+#include "engine/search/odd_ply.h"
 #include "engine/search/root_moves.h"
 #include "engine/search/root_notes.h"
 #include "engine/search/t_spy.h"
@@ -45,9 +46,13 @@ int WhiteTFrom(int WX, int WY) {
 }  // namespace
 
 int CT0Spy::T0RSpyPosTable(int bound) {
-    return search::Noted({"T0R", BlackT(bound), TDepth, T0PosX, T0PosY});
+    const int answer = BlackT(bound);
+    search::SettleT1L();
+    return search::Noted({"T0R", answer, TDepth, T0PosX, T0PosY});
 }
 
 int CT0Spy::T0BSpyPosTableOne(int WX, int WY) {
-    return search::Noted({"T0BOne", WhiteTFrom(WX, WY), TDepth, WX, WY});
+    const int answer = WhiteTFrom(WX, WY);
+    search::SettleT1L();
+    return search::Noted({"T0BOne", answer, TDepth, WX, WY});
 }

@@ -52,7 +52,12 @@ TEST_F(FoursOnly, RootWithoutAWin) {
         MDepth = 2;
         const LayerRecord sentinel = RatedFrom(Diagram{0, 0, {"x"}});
         if (c.maximum <= 2) M1L = sentinel;
+        // The flag and the code are the other searches' words.
+        MNotProven = 0;
+        MRefute = 6;
         EXPECT_EQ(CM0Spy::M0BSpyPosTable4(), 0);
+        EXPECT_EQ(MNotProven, 0);
+        EXPECT_EQ(MRefute, 6);
         EXPECT_EQ(BFound, 0);
         EXPECT_EQ(MDepth, c.depthAfter);
         EXPECT_EQ(SpyKind, 2);

@@ -142,6 +142,47 @@ TEST_F(TRoots, WhiteFromOnePoint) {
     }
 }
 
+// T1L holds T0L with the stone of the last first move whose ply-1 step got
+// past its time test, also where that step could tell without laying it out.
+TEST_F(TRoots, FirstPlyRecordHoldsTheLastTriedMove) {
+    struct Case {
+        const char* what;
+        std::vector<layertest::Stone> black, white;
+        int bound;
+        std::int64_t budget;  // 0: the clock stands still
+        int x, y;
+    };
+    const Case cases[] = {
+        {"bound 2: the last candidate, not an earlier one",
+         {{6, 7, 1}, {7, 7, 1}, {7, 8, 1}}, {{5, 7, 2}, {5, 8, 2}, {8, 8, 2}}, 2, 0, 9, 10},
+        {"bound 2: ply 1 decided every try unlaid",
+         {{7, 7, 1}, {8, 7, 1}, {10, 9, 1}}, {{3, 3, 2}, {10, 8, 2}, {10, 11, 2}}, 2, 0, 11, 10},
+        {"time out inside the limit-2 pass",
+         {{6, 5, 1}, {7, 6, 1}, {7, 7, 1}, {4, 8, 1}},
+         {{9, 6, 2}, {4, 7, 2}, {5, 7, 2}, {7, 9, 2}}, 10, 5, 8, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<layertest::Stone> stones;
+        for (std::size_t i = 0; i < c.black.size(); ++i) {
+            stones.push_back(c.black[i]);
+            if (i < c.white.size()) stones.push_back(c.white[i]);
+        }
+        T0L = RatedFrom(stones);
+        T1L = RatedFrom(Diagram{0, 0, {"x"}});
+        std::uint32_t now = kStart;
+        if (c.budget > 0) {
+            RTimeLimit = c.budget;
+            platform::SetTickSource([&now] { return now++; });
+        }
+        EXPECT_EQ(CT0Spy::T0RSpyPosTable(c.bound), 0);
+        platform::SetTickSource(clock_.Source());
+        LayerRecord expected = T0L;
+        CModify::PlaceSunAndRateThreats(&expected, c.x, c.y, 1);
+        EXPECT_EQ(std::memcmp(&T1L, &expected, sizeof T1L), 0);
+    }
+}
+
 TEST_F(TRoots, LeavesTheMSearchAlone) {
     BFound = 1;
     BWinX = 4;
