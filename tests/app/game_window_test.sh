@@ -4,11 +4,12 @@
 # icon), black's stone on the centre and white's answer beside it, the record
 # file, a held button dragged off and back, the exit button, Esc, Enter,
 # Alt+F4 and SIGTERM, and the warning on a 16-bit display.
-# Usage: game_window_test.sh <nalo> <map_probe>. Exits 77 (skip) only when no
-# X server can be started.
+# Usage: game_window_test.sh <nalo> <map_probe> <grab_probe>. Exits 77 (skip)
+# only when no X server can be started.
 set -u
 nalo=$1
 probe=$2
+grab=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 export SDL_AUDIODRIVER=dummy
@@ -97,6 +98,31 @@ record=$(od -An -v -tx1 "$XDG_STATE_HOME/nalo/RVX.txt" | tr -s ' \n' ' ')
 [ "$record" = " 10 00 00 00 07 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 " ] ||
     fail "record file:$record"
 [ "$(stat -c %a "$XDG_STATE_HOME/nalo")" = 700 ] || fail "record directory not private"
+
+# Every stone is seen whole: while black plays four more stones and white
+# answers each, grabs of the middle of the board as fast as the server
+# answers never catch the white disc that each ring of a stone starts as.
+"$grab" 250 250 550 550 8 >"$work/grab.log" 2>&1 &
+grab_pid=$!
+for _ in $(seq 100); do
+    grep -q '^ready' "$work/grab.log" && break
+    sleep 0.05
+done
+for p in "5 5" "9 9" "5 9" "9 5"; do
+    set -- $p
+    xdotool mousemove $((43 + 69 * $1)) $((43 + 69 * $2)) click 1
+    sleep 1.5
+done
+wait "$grab_pid" || fail "grab probe: $(cat "$work/grab.log")"
+read -r _ grabs _ white < <(grep '^grabs' "$work/grab.log")
+[ "${grabs:-0}" -ge 100 ] || fail "only ${grabs:-0} grabs"
+[ "$white" = 0 ] || fail "$white of $grabs grabs caught a stone half drawn"
+shot stones
+for p in "5 5" "9 9" "5 9" "9 5"; do
+    set -- $p
+    [ "$(colour stones $((43 + 69 * $1 + 5)) $((43 + 69 * $2 + 5)))" != "$board" ] ||
+        fail "no stone at $1,$2"
+done
 
 # A held button shows its pushed frame only while the pointer is on it; let
 # go off it, it does nothing.
