@@ -25,9 +25,11 @@ std::uint64_t NowMs() {
            static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
 }
 
-// Copies changed surface pixels into the window. Both sides are 32-bit XRGB,
-// so the blit is a plain copy of rows. The dialog's window is mapped with its
-// first frame: when that frame is presented, or when the first paint ends.
+// Copies changed surface pixels into the window: a plain copy of rows on a
+// 32-bit XRGB window, SDL's conversion on one of 15 or 16 bits, and on one
+// of 8 bits the pixels of the screen's colour map. The dialog's window is
+// mapped with its first frame: when that frame is presented, or when the
+// first paint ends.
 class WindowPresenter {
 public:
     explicit WindowPresenter(SDL_Window* window) : window_(window) {}
@@ -84,6 +86,13 @@ private:
             }
         }
         SDL_Rect from{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        if (SDL_ISPIXELFORMAT_INDEXED(target->format->format)) {
+            // SDL's conversion knows nothing of the server's colour map.
+            if (platform::CopyToColourMapWindow(window_, target, surface, from)) {
+                SDL_UpdateWindowSurfaceRects(window_, &from, 1);
+            }
+            return;
+        }
         SDL_Rect to = from;
         if (SDL_BlitSurface(source_, &from, target, &to) == 0 && to.w > 0 && to.h > 0) {
             SDL_UpdateWindowSurfaceRects(window_, &to, 1);
@@ -147,6 +156,7 @@ INT_PTR CDialogEx::DoModal() {
     }
     int width = GetSystemMetrics(SM_CXSCREEN);
     int height = GetSystemMetrics(SM_CYSCREEN);
+    platform::ChooseWindowVisual();
     SDL_Window* window = SDL_CreateWindow(WindowTitle(), 0, 0, width, height,
                                           SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {

@@ -1,9 +1,10 @@
 #!/bin/bash
 # The whole game in a real window on a private X server: the window as the
 # desktop sees it when it maps (its first frame, its own task-bar entry, its
-# icon), black's stone on the centre and white's answer beside it, the record
-# file, a held button dragged off and back, the exit button, Esc, Enter,
-# Alt+F4 and SIGTERM, and the warning on a 16-bit display.
+# icon), black's stone on the centre and white's answer beside it, every
+# stone whole in every grab, the record file, a held button dragged off and
+# back, the exit button, Esc, Enter, Alt+F4 and SIGTERM, and the warning on
+# displays of 8, 15 and 16 bits.
 # Usage: game_window_test.sh <nalo> <map_probe> <grab_probe>. Exits 77 (skip)
 # only when no X server can be started.
 set -u
@@ -161,15 +162,21 @@ kill -0 "$app_pid" 2>/dev/null && fail "still running after SIGTERM"
 app_pid=
 stop_xvfb
 
-# A 16-bit display: the warning on light grey for four seconds, then the end.
-start_xvfb 1920x1080x16
-start_app
-until_pixel 1500 1000 230,231,230 30
-shot warning
-pixel warning 10 10 230,231,230
-red=$(convert "$work/warning.png" -crop 900x60+200+260 +repage -depth 8 txt:- |
-    grep -cE '\((2[0-9][0-9]),([0-9]|[1-5][0-9]),([0-9]|[1-5][0-9])\)')
-[ "$red" -gt 200 ] || fail "no red warning text ($red pixels)"
-expect_exit 10
+# Displays of 8, 15 and 16 bits per pixel: the warning on light grey (as
+# near 230 as the display shows it) for four seconds, then the end.
+for depth in 8:230,230,230 15:230,230,230 16:230,231,230; do
+    grey=${depth#*:}
+    depth=${depth%%:*}
+    start_xvfb 1366x768x$depth
+    start_app
+    until_pixel 1300 700 "$grey" 30
+    shot warning
+    pixel warning 10 10 "$grey"
+    red=$(convert "$work/warning.png" -crop 900x60+200+260 +repage -depth 8 txt:- |
+        grep -cE '\((2[0-9][0-9]),([0-9]|[1-5][0-9]),([0-9]|[1-5][0-9])\)')
+    [ "$red" -gt 200 ] || fail "no red warning text at depth $depth ($red pixels)"
+    expect_exit 10 "at depth $depth"
+    stop_xvfb
+done
 
 echo "game window test passed"
