@@ -1,5 +1,7 @@
 // The program's icon, resource IDR_MAINFRAME: the top-left corner of a
-// board with a black and a white stone, shaded as the game shades them.
+// board with a black and a white stone. It comes in the sizes a desktop asks
+// for, each drawn for its size: on the pixel grid, and the smaller the
+// darker the black stone, so that it still reads black in a task bar.
 #pragma once
 
 #include <cstdint>
@@ -9,5 +11,8 @@
 
 inline constexpr UINT IDR_MAINFRAME = 128;
 
-// size * size pixels, row by row, as opaque ARGB.
+// The sizes the icon is drawn in, in pixels.
+inline constexpr int kAppIconSizes[] = {16, 32, 48, 64};
+
+// size * size pixels, row by row, as opaque ARGB; size is one of kAppIconSizes.
 std::vector<std::uint32_t> DrawAppIcon(int size);

@@ -15,8 +15,8 @@ std::map<UINT, HICON__>& Resources() {
 
 namespace platform {
 
-void AddIconResource(UINT id, int size, std::vector<std::uint32_t> argb) {
-    Resources()[id] = HICON__{size, std::move(argb)};
+void AddIconResource(UINT id, std::vector<IconImage> images) {
+    Resources()[id] = HICON__{std::move(images)};
 }
 
 HICON FindIconResource(UINT id) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/screen_surface.h"
+#include "platform/x11_window.h"
 
 CWnd::~CWnd() {
     if (parent_ != nullptr) {
@@ -111,15 +112,22 @@ HICON CWnd::SetIcon(HICON icon, BOOL big) {
 
 void CWnd::ShowIcon() {
     const HICON icon = bigIcon_ != nullptr ? bigIcon_ : smallIcon_;
-    if (system_ == nullptr || icon == nullptr || icon->size <= 0) {
+    if (system_ == nullptr || icon == nullptr || icon->images.empty()) {
         return;
     }
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
-        icon->argb.data(), icon->size, icon->size, 32, icon->size * 4, SDL_PIXELFORMAT_ARGB8888);
+    // SDL hands the desktop one image: the largest. On X the desktop then
+    // gets every size, so that it need not scale one down.
+    auto& largest = *std::max_element(
+        icon->images.begin(), icon->images.end(),
+        [](const platform::IconImage& a, const platform::IconImage& b) { return a.size < b.size; });
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormatFrom(largest.argb.data(), largest.size, largest.size, 32,
+                                           largest.size * 4, SDL_PIXELFORMAT_ARGB8888);
     if (image != nullptr) {
         SDL_SetWindowIcon(system_, image);  // the window keeps a copy
         SDL_FreeSurface(image);
     }
+    platform::OfferIconSizes(system_, icon->images);
 }
 
 CRect CWnd::SurfaceRect() const {

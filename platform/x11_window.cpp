@@ -212,6 +212,36 @@ void MapWithFrame(SDL_Window* window, cairo_surface_t* frame) {
     SDL_RaiseWindow(window);
 }
 
+void OfferIconSizes(SDL_Window* window, const std::vector<IconImage>& images) {
+    XWindow x;
+    if (!GetXWindow(window, x)) {
+        return;
+    }
+    std::vector<const IconImage*> sorted;
+    for (const IconImage& image : images) {
+        if (image.size > 0 &&
+            image.argb.size() == static_cast<std::size_t>(image.size) * image.size) {
+            sorted.push_back(&image);
+        }
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const IconImage* a, const IconImage* b) { return a->size < b->size; });
+    // Format 32 properties are arrays of long, whatever the width of a long.
+    std::vector<unsigned long> data;
+    for (const IconImage* image : sorted) {
+        data.push_back(static_cast<unsigned long>(image->size));
+        data.push_back(static_cast<unsigned long>(image->size));
+        data.insert(data.end(), image->argb.begin(), image->argb.end());
+    }
+    if (data.empty()) {
+        return;
+    }
+    XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_ICON", False), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(data.data()),
+                    static_cast<int>(data.size()));
+    XFlush(x.display);
+}
+
 void DropFrameBackground(SDL_Window* window) {
     XWindow x;
     if (GetXWindow(window, x)) {

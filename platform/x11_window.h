@@ -1,10 +1,15 @@
 // What the game's top-level window needs on an X desktop beyond what SDL
-// does: a task-bar entry of its own, a first frame that is there the moment
-// the window is mapped, and colours on a display of 8 bits per pixel.
+// does: a task-bar entry of its own, an icon in every size, a first frame
+// that is there the moment the window is mapped, and colours on a display of
+// 8 bits per pixel.
 // Elsewhere these do nothing more than SDL.
 #pragma once
 
 #include <cairo.h>
+
+#include <vector>
+
+#include "platform/icon.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -34,6 +39,10 @@ void ChooseWindowVisual();
 // the nearest colour allocated so far stands in. False for any other window.
 bool CopyToColourMapWindow(SDL_Window* window, SDL_Surface* target, cairo_surface_t* frame,
                            const SDL_Rect& area);
+
+// Sets the window's icon to every image of `images` (_NET_WM_ICON), from the
+// smallest up; the desktop picks the size it shows.
+void OfferIconSizes(SDL_Window* window, const std::vector<IconImage>& images);
 
 // Once the window has been exposed and painted by the program, a later
 // exposure must not bring back the first frame: back to no background.

@@ -63,7 +63,7 @@ start_app
 wait "$probe_pid" || fail "no window mapped: $(cat "$work/map.log")"
 grep -qx "colours $board $panel" "$work/map.log" || fail "mapped showing: $(cat "$work/map.log")"
 grep -qx "transient-for none" "$work/map.log" || fail "mapped as: $(cat "$work/map.log")"
-grep -qx "icon 64x64" "$work/map.log" || fail "mapped with: $(cat "$work/map.log")"
+grep -qx "icon 16x16 32x32 48x48 64x64" "$work/map.log" || fail "mapped with: $(cat "$work/map.log")"
 until_pixel 10 10 "$board" 30
 until_pixel 1919 0 "$panel" 5
 shot first

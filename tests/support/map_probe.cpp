@@ -2,7 +2,7 @@
 // for the first top-level window to map on $DISPLAY and, before the program
 // can draw anything after the map, prints the colours that the screen shows
 // at the given points, whether the window is transient for another, and the
-// size of its icon.
+// sizes of its icon.
 // Usage: map_probe x,y [x,y ...]. Prints "ready" once it watches; exits 1
 // when no window maps within 60 s.
 #include <X11/Xatom.h>
@@ -42,24 +42,32 @@ std::string TransientFor(Display* display, Window window) {
     return owner == DefaultRootWindow(display) ? "root" : std::to_string(owner);
 }
 
-// The first image of _NET_WM_ICON (width, height, then the pixels).
-std::string IconSize(Display* display, Window window) {
+// The sizes of the images of _NET_WM_ICON, in order (each is its width,
+// its height, then its pixels).
+std::string IconSizes(Display* display, Window window) {
     const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    std::string size = "none";
-    if (XGetWindowProperty(display, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success &&
-        data != nullptr && format == 32 && count == 2) {
+    std::string sizes;
+    if (XGetWindowProperty(display, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr && format == 32) {
         const auto* words = reinterpret_cast<const unsigned long*>(data);
-        size = std::to_string(words[0]) + "x" + std::to_string(words[1]);
+        for (unsigned long i = 0; i + 2 <= count; i += 2 + words[i] * words[i + 1]) {
+            if (!sizes.empty()) {
+                sizes += ' ';
+            }
+            sizes += std::to_string(words[i]);
+            sizes += 'x';
+            sizes += std::to_string(words[i + 1]);
+        }
     }
     if (data != nullptr) {
         XFree(data);
     }
-    return size;
+    return sizes.empty() ? "none" : sizes;
 }
 
 // Waits for the next event; false after `ms` without one.
@@ -108,7 +116,7 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
         std::printf("transient-for %s\n", TransientFor(display, event.xmap.window).c_str());
-        std::printf("icon %s\n", IconSize(display, event.xmap.window).c_str());
+        std::printf("icon %s\n", IconSizes(display, event.xmap.window).c_str());
         XCloseDisplay(display);
         return 0;
     }
