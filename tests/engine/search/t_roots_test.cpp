@@ -100,8 +100,10 @@ TEST_F(TRoots, WinReportsTheLimitThatProvedIt) {
         EXPECT_EQ(TDepth, c.depth);
         EXPECT_EQ(TNotProven, c.result == 1 ? 0 : 1);
         EXPECT_EQ(std::memcmp(&T0L, &position, sizeof T0L), 0);
-        // T1L holds the first move of the last try.
-        EXPECT_EQ(StoneAt(T1L, T0PosX, T0PosY), 1);
+        // T1L holds T0L with the first move of the last try.
+        LayerRecord last = position;
+        CModify::PlaceSunAndRateThreats(&last, T0PosX, T0PosY, 1);
+        EXPECT_EQ(std::memcmp(&T1L, &last, sizeof T1L), 0);
     }
 }
 
