@@ -142,8 +142,9 @@ bool LastPlyEndsUnlaid(bool three) {
     }
     const int d = W::Direction(n);
     if (!IsDirection(d)) return false;
-    const std::uint64_t cells = JPosCells[15 * Y + X][d][(
-        three ? Own::kThreeJPos : Own::kFourJPos)[PointWindowWithStone(parent, X, Y, d, Own::kStone)]];
+    const std::uint64_t cells =
+        JPosCells[15 * Y + X][d][(three ? Own::kThreeJPos : Own::kFourJPos)[PointWindowWithStone(
+            parent, X, Y, d, Own::kStone)]];
     const int count = CellCount(cells);
     if (three && count != 2 && count != 3) return false;
     if (!ahead.SecondStaysBelow(CellX(cells, 0), CellY(cells, 0), Foe::kStone, S == Side::B,

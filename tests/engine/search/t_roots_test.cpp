@@ -149,19 +149,33 @@ TEST_F(TRoots, WhiteFromOnePoint) {
 TEST_F(TRoots, FirstPlyRecordHoldsTheLastTriedMove) {
     struct Case {
         const char* what;
-        std::vector<layertest::Stone> black, white;
         int bound;
         std::int64_t budget;  // 0: the clock stands still
-        int x, y;
+        int x, y;             // black's stone that T1L must hold
+        std::vector<layertest::Stone> black, white;
     };
     const Case cases[] = {
         {"bound 2: the last candidate, not an earlier one",
-         {{6, 7, 1}, {7, 7, 1}, {7, 8, 1}}, {{5, 7, 2}, {5, 8, 2}, {8, 8, 2}}, 2, 0, 9, 10},
+         2,
+         0,
+         9,
+         10,
+         {{6, 7, 1}, {7, 7, 1}, {7, 8, 1}},
+         {{5, 7, 2}, {5, 8, 2}, {8, 8, 2}}},
         {"bound 2: ply 1 decided every try unlaid",
-         {{7, 7, 1}, {8, 7, 1}, {10, 9, 1}}, {{3, 3, 2}, {10, 8, 2}, {10, 11, 2}}, 2, 0, 11, 10},
+         2,
+         0,
+         11,
+         10,
+         {{7, 7, 1}, {8, 7, 1}, {10, 9, 1}},
+         {{3, 3, 2}, {10, 8, 2}, {10, 11, 2}}},
         {"time out inside the limit-2 pass",
+         10,
+         5,
+         8,
+         7,
          {{6, 5, 1}, {7, 6, 1}, {7, 7, 1}, {4, 8, 1}},
-         {{9, 6, 2}, {4, 7, 2}, {5, 7, 2}, {7, 9, 2}}, 10, 5, 8, 7},
+         {{9, 6, 2}, {4, 7, 2}, {5, 7, 2}, {7, 9, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
